@@ -1,0 +1,38 @@
+// The game flow: start-up, the frame loop, the rules of a click, the
+// targets with their panel, and the help screen.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/platform.h"
+
+// Pictures and sounds held by the main program for its whole run.
+extern plat::Image NetImg, BckgImg, PanelImg;
+extern plat::Sound SndHit, SndWHit, SndCatched, SndDouble;
+extern std::array<int, 2> Shake;
+extern std::array<int, 10> TarList;
+extern std::array<int, 12> Coll;
+extern int CollCnt;
+
+// Start-up: everything up to the frame loop. False when the game cannot run
+// (no window, or pictures missing); the reason has been told to the player.
+bool StartUp();
+// One pass of the frame loop; false when the loop ends.
+bool Frame();
+// Start-up, the frame loop and the end handler; the process exit code.
+int GameMain();
+int StopMusic();
+
+void HandleClick(int x, int y);
+std::array<int, 10> PickTargets();
+void DrawPanel();
+// The congratulation: false when the player declines a new game.
+bool Congratulate();
+void RestartGame();
+void ShowHelp();
+
+// The texts the player reads.
+extern const char* const MsgTexts[5];
+extern const char* const CongratText;
+extern const char* const HelpLines[6];

@@ -1,0 +1,99 @@
+// The one door between the game and the machine: window, drawing, pictures,
+// sound, input, message boxes, clock and chance. The game calls nothing else;
+// the SDL build (sdl_platform.cpp) and the tests' fake platform implement it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+// Handles are plain numbers owned by the platform; 0 means "none".
+using Image = int;
+using Sound = int;
+// A channel names one play of a sound. It stays valid (and answers "not
+// playing") after the play ended, even when the mixer reused its slot.
+using Channel = std::uint64_t;
+
+// Key codes for KeyDown: the character a key types (Escape is 27).
+constexpr int KeyEscape = 27;
+
+// Logical size of the game's canvas.
+constexpr int CanvasW = 863;
+constexpr int CanvasH = 600;
+
+class Platform {
+public:
+  virtual ~Platform() = default;
+
+  // Clock and chance.
+  // Milliseconds on a 32-bit clock that wraps; only differences matter.
+  virtual std::uint32_t Millisecs() = 0;
+  virtual void SeedRnd(std::uint32_t seed) = 0;
+  // Uniform integer from lo to hi, both ends included.
+  virtual int Rand(int lo, int hi) = 0;
+  // Uniform float in [0, 1).
+  virtual float RndF() = 0;
+
+  // Window. The title names the window and every message box.
+  virtual void AppTitle(const std::string& title) = 0;
+  // Opens the 863 x 600 window; starts the frame schedule. False when no
+  // window could be opened.
+  virtual bool Graphics() = 0;
+
+  // Drawing state: colours 0..255, rotation in degrees clockwise, scale.
+  virtual void ClsColor(int r, int g, int b) = 0;
+  virtual void Cls() = 0;
+  virtual void SetAlphaBlend() = 0;
+  virtual void SetColor(int r, int g, int b) = 0;
+  virtual void SetRotation(float deg) = 0;
+  virtual void SetScale(float sx, float sy) = 0;
+  // Draws cell `frame` of a picture (0 for single pictures) with its handle
+  // at (x, y). An empty handle or a missing cell draws nothing.
+  virtual void DrawImage(Image img, float x, float y, int frame = 0) = 0;
+  // Built-in 8 x 16 font, codes 32..127; (x, y) is the top-left corner.
+  virtual void DrawText(const std::string& text, float x, float y) = 0;
+  // Presents the canvas, paced to 60 frames per second.
+  virtual void Flip() = 0;
+
+  // Pictures: masked and filtered. LoadAnimImage cuts `count` cells of
+  // w x h starting at cell `first`; too few whole cells yields 0.
+  virtual Image LoadImage(const std::string& path) = 0;
+  virtual Image LoadAnimImage(const std::string& path, int w, int h, int first,
+                              int count) = 0;
+  virtual void MidHandle(Image img) = 0;
+
+  // Sound.
+  virtual Sound LoadSound(const std::string& path) = 0;
+  virtual Channel PlaySound(Sound snd) = 0;
+  virtual bool ChannelPlaying(Channel chn) = 0;
+  virtual void StopChannel(Channel chn) = 0;
+
+  // Input. Every query first takes in pending window input.
+  virtual int MouseX() = 0;
+  virtual int MouseY() = 0;
+  // Left-button presses since the last call; reading resets the count.
+  virtual int MouseHit1() = 0;
+  // Oldest typed character, or 0 when none is queued.
+  virtual int GetKey() = 0;
+  virtual bool KeyDown(int key) = 0;
+  // The close request; reading clears it.
+  virtual bool AppTerminate() = 0;
+  virtual void FlushMouse() = 0;
+  virtual void ShowPointer() = 0;
+  virtual void HidePointer() = 0;
+  virtual void MovePointer(int x, int y) = 0;
+  // Sleeps until window input arrives or `ms` pass; keeps the window drawn.
+  virtual void WaitInput(int ms) = 0;
+
+  // Modal message boxes with the information icon, captioned with the title.
+  virtual void Notify(const std::string& text) = 0;
+  // OK and Cancel; true only for OK.
+  virtual bool Confirm(const std::string& text) = 0;
+};
+
+// The platform the game runs on; set once by main or by a test.
+Platform& P();
+void SetPlatform(Platform* p);
+
+}  // namespace plat

@@ -1,0 +1,141 @@
+// A platform for tests: a virtual clock, scripted input, random values and
+// message-box answers, and a record of every draw, sound and box.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+struct DrawCall {
+  plat::Image img = 0;  // 0 for text
+  std::string text;
+  int frame = 0;
+  float x = 0, y = 0;
+  float rot = 0, sx = 1, sy = 1;
+  int r = 255, g = 255, b = 255;
+};
+
+class FakePlatform : public plat::Platform {
+public:
+  FakePlatform();
+  ~FakePlatform() override;
+
+  // Clock: Flip moves it on by the 16, 17, 17 ms schedule unless
+  // `flip_advances` is false.
+  std::uint32_t now = 1000;
+  bool flip_advances = true;
+  int flip_phase = 0;
+
+  // Scripted chance: values are taken from the front; when empty, a seeded
+  // generator answers. Every integer request is recorded as "lo..hi=v".
+  std::deque<int> ints;
+  std::deque<float> floats;
+  std::vector<std::string> rand_log;
+  std::mt19937 gen{12345};
+
+  // Drawing state and record.
+  int clsr = 0, clsg = 0, clsb = 0;
+  int cr = 255, cg = 255, cb = 255;
+  float rot = 0, sx = 1, sy = 1;
+  std::vector<DrawCall> draws;  // since the last Flip
+  std::vector<DrawCall> last_frame;  // what the last Flip presented
+  int flips = 0;
+  bool window_open = false;
+  std::string title;
+
+  // Pictures and sounds by path; paths in `missing` fail to load.
+  std::set<std::string> missing;
+  std::map<plat::Image, std::string> image_path;
+  std::map<plat::Sound, std::string> sound_path;
+  std::set<plat::Image> mid_handled;
+  plat::Image ImageOf(const std::string& path) const;
+  plat::Sound SoundOf(const std::string& path) const;
+
+  // Channels: playing until the test ends them.
+  std::set<plat::Channel> playing;
+  std::map<plat::Channel, plat::Sound> channel_sound;
+  plat::Channel next_channel = 1;
+
+  // Input.
+  int mx = 0, my = 0;
+  int hits = 0;
+  std::deque<int> keys;
+  std::set<int> held;
+  bool close_request = false;
+  bool pointer_shown = true;
+  // Called by WaitInput, so a test can type on the help screen; without it
+  // a wait that never ends fails the test instead of hanging.
+  std::function<void()> on_wait;
+  int waits = 0;
+
+  // Message boxes: answers from the front (true when empty); `on_box` sees
+  // the game while a box is open.
+  std::deque<bool> answers;
+  std::function<void(const std::string&)> on_box;
+  std::vector<std::string> notices;
+  std::vector<std::string> confirms;
+
+  // Everything the game did, in order: "play Hit.ogg", "notify", "flip"...
+  std::vector<std::string> log;
+
+  std::uint32_t Millisecs() override { return now; }
+  void SeedRnd(std::uint32_t seed) override;
+  int Rand(int lo, int hi) override;
+  float RndF() override;
+  void AppTitle(const std::string& t) override { title = t; }
+  bool Graphics() override;
+  void ClsColor(int r, int g, int b) override;
+  void Cls() override;
+  void SetAlphaBlend() override {}
+  void SetColor(int r, int g, int b) override;
+  void SetRotation(float deg) override { rot = deg; }
+  void SetScale(float x, float y) override;
+  void DrawImage(plat::Image img, float x, float y, int frame) override;
+  void DrawText(const std::string& text, float x, float y) override;
+  void Flip() override;
+  plat::Image LoadImage(const std::string& path) override;
+  plat::Image LoadAnimImage(const std::string& path, int w, int h, int first,
+                            int count) override;
+  void MidHandle(plat::Image img) override { mid_handled.insert(img); }
+  plat::Sound LoadSound(const std::string& path) override;
+  plat::Channel PlaySound(plat::Sound snd) override;
+  bool ChannelPlaying(plat::Channel chn) override;
+  void StopChannel(plat::Channel chn) override;
+  int MouseX() override { return mx; }
+  int MouseY() override { return my; }
+  int MouseHit1() override;
+  int GetKey() override;
+  bool KeyDown(int key) override { return held.count(key) > 0; }
+  bool AppTerminate() override;
+  void FlushMouse() override;
+  void ShowPointer() override;
+  void HidePointer() override;
+  void MovePointer(int x, int y) override;
+  void WaitInput(int ms) override;
+  void Notify(const std::string& text) override;
+  bool Confirm(const std::string& text) override;
+
+  // Helpers for tests.
+  void Type(int ch) { keys.push_back(ch); }
+  // Draws of one picture in the last presented frame.
+  std::vector<DrawCall> DrawsOf(plat::Image img) const;
+  std::string FileName(plat::Sound snd) const;
+
+private:
+  int next_image_ = 1;
+  int next_sound_ = 1;
+};
+
+// Installs a fresh fake platform for the life of a test.
+struct FakeScope {
+  FakePlatform fake;
+  FakeScope() { plat::SetPlatform(&fake); }
+  ~FakeScope() { plat::SetPlatform(nullptr); }
+};
