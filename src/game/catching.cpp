@@ -1,0 +1,71 @@
+// The rules of a left click: the glass pane, the stroke of the net, and the
+// penalty that takes a collected butterfly away.
+#include <cmath>
+
+#include "game/game.h"
+#include "game/globals.h"
+
+using plat::P;
+
+namespace {
+
+// The glass pane is the open rectangle 252 < x < 552, 140 < y < 430.
+bool OnGlass(int x, int y) { return x > 252 && x < 552 && y > 140 && y < 430; }
+
+// Takes one collected butterfly away at random. Only called with CollCnt > 0,
+// so the draw always ends.
+void Penalty() {
+  int k;
+  do {
+    k = P().Rand(0, 9);
+  } while (Coll[k] == -1);
+  Coll[k] = -1;
+  CollCnt -= 1;
+}
+
+}  // namespace
+
+void HandleClick(int x, int y) {
+  if (OnGlass(x, y)) {
+    P().PlaySound(SndWHit);
+    if (CollCnt > 0) {
+      P().Notify(MsgTexts[0]);
+      Penalty();
+    } else {
+      P().Notify(MsgTexts[1]);
+    }
+    return;
+  }
+
+  P().PlaySound(SndHit);
+  const int cnt = BflyCnt;
+  for (int i = 0; i < cnt; ++i) {
+    TBfly* b = Bflys[i].get();
+    if (!b || (b->act != 4 && b->act != 5)) continue;
+    double d = std::pow(x - b->x, 2.0) + std::pow(y - b->y, 2.0);
+    if (!(d < 256.0)) continue;  // reach: less than 16 pixels
+
+    int j = 0;
+    while (j < 10 && TarList[j] != b->Nr) ++j;
+    if (j < 10 && Coll[j] == -1) {
+      P().PlaySound(SndCatched);
+      Coll[j] = b->Nr;
+      CollCnt += 1;
+      if (CollCnt == 10) CollDone = 1;
+      Bflys[i].reset();
+      GoneCnt += 1;
+    } else if (j < 10) {
+      P().PlaySound(SndDouble);
+      P().Notify(MsgTexts[2]);
+      Penalty();
+    } else {
+      P().PlaySound(SndDouble);
+      if (CollCnt > 0) {
+        P().Notify(MsgTexts[3]);
+        Penalty();
+      } else {
+        P().Notify(MsgTexts[4]);
+      }
+    }
+  }
+}

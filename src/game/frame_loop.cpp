@@ -1,0 +1,66 @@
+// One frame of play: read the mouse, handle a click, draw the scene from
+// back to front, send or startle the swarm, present, then the help screen,
+// the music and the exit test.
+#include <cmath>
+
+#include "game/game.h"
+#include "game/globals.h"
+
+using plat::P;
+
+bool Frame() {
+  const int x = P().MouseX();
+  const int y = P().MouseY();
+  // More than 32 pixels in one frame is a fast mouse that startles the swarm.
+  const int motion = static_cast<int>(std::pow(OldMouse[0] - x, 2.0) +
+                                      std::pow(OldMouse[1] - y, 2.0));
+  OldMouse = {x, y};
+
+  // Several presses within one frame are one click.
+  if (P().MouseHit1() > 0) HandleClick(x, y);
+
+  // The shake chosen last frame; the screen is never cleared in play.
+  P().DrawImage(BckgImg, static_cast<float>(Shake[0]),
+                static_cast<float>(Shake[1]));
+  const int cnt = BflyCnt;
+  for (BflyIdx = 0; BflyIdx < cnt; ++BflyIdx) {
+    // show() may empty its own slot; nothing here touches it afterwards.
+    if (Bflys[BflyIdx]) Bflys[BflyIdx]->show();
+  }
+  P().SetRotation(0);
+  DrawPanel();
+
+  if (motion <= 1024) {
+    Shake = {0, 0};
+    if (GoneCnt >= BflyCnt) {
+      GoneCnt = 0;
+      BflyCnt = 2 * P().Rand(1, 5);
+      for (int i = 0; i < BflyCnt; ++i) Bflys[i] = TBfly::build();
+    }
+  } else {
+    const int sx = P().Rand(-8, 8);
+    const int sy = P().Rand(-8, 8);
+    Shake = {sx, sy};
+    for (int i = 0; i < BflyCnt; ++i) {
+      if (Bflys[i] && Scared == 0) Bflys[i]->act = 8;
+    }
+  }
+
+  P().DrawImage(NetImg, static_cast<float>(x), static_cast<float>(y));
+  P().Flip();
+
+  if (CollDone == 1) {
+    // Declining a new game ends the program at once.
+    if (!Congratulate()) return false;
+    RestartGame();
+  } else if (P().GetKey() != 0) {
+    ShowHelp();
+  }
+
+  if (MusicChn != 0 && !P().ChannelPlaying(MusicChn))
+    MusicChn = P().PlaySound(Music);
+
+  if (P().KeyDown(plat::KeyEscape)) return false;
+  if (P().AppTerminate()) return false;
+  return true;
+}

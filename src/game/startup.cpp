@@ -1,0 +1,100 @@
+// Start-up: the window, every picture and sound, the first values of the
+// shared state, the first help screen and the music. Also the end handler.
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game/globals.h"
+
+using plat::P;
+
+plat::Image NetImg = 0, BckgImg = 0, PanelImg = 0;
+plat::Sound SndHit = 0, SndWHit = 0, SndCatched = 0, SndDouble = 0;
+std::array<int, 2> Shake{0, 0};
+std::array<int, 10> TarList{};
+std::array<int, 12> Coll{};
+int CollCnt = 0;
+
+namespace {
+
+// Names every picture that did not load. The game cannot be played without
+// them, so it says which ones and stops rather than showing holes.
+std::vector<std::string> MissingPictures() {
+  std::vector<std::string> missing;
+  auto check = [&](plat::Image img, const std::string& path) {
+    if (img == 0) missing.push_back(path);
+  };
+  check(NetImg, "img/Net.png");
+  check(BckgImg, "img/Bckg.png");
+  check(PanelImg, "img/Col_Ugrd.png");
+  for (int n = 0; n < SpeciesCnt; ++n) {
+    check(BflyImg[n], "img/" + std::to_string(n) + ".png");
+    check(BflyIcon[n], "img/t" + std::to_string(n) + ".png");
+  }
+  return missing;
+}
+
+}  // namespace
+
+bool StartUp() {
+  BflyImg.fill(0);
+  BflyIcon.fill(0);
+  P().AppTitle("Wingmere-2");
+  P().SeedRnd(P().Millisecs());
+  if (!P().Graphics()) return false;
+  P().ClsColor(200, 180, 150);
+  P().Cls();
+  P().Flip();
+  P().SetAlphaBlend();
+
+  TBfly::cfg(60, 70);
+  NetImg = P().LoadImage("img/Net.png");
+  Shake = {0, 0};
+  BckgImg = P().LoadImage("img/Bckg.png");
+  if (NetImg) P().MidHandle(NetImg);
+  BflyCnt = 2 * P().Rand(1, 5);
+  for (auto& slot : Bflys) slot.reset();
+  BflyIdx = 0;
+  Scared = 0;
+  CollDone = 0;
+  CollCnt = 0;
+  TarList = PickTargets();
+  Coll.fill(-1);
+  PanelImg = P().LoadImage("img/Col_Ugrd.png");
+
+  if (auto missing = MissingPictures(); !missing.empty()) {
+    std::string text =
+        "Wingmere-2 kann nicht starten, denn diese Bilder fehlen\n"
+        "oder sind beschädigt:\n";
+    for (const auto& path : missing) text += "\n" + path;
+    text += "\n\nBitte installiere das Spiel neu.";
+    P().Notify(text);
+    return false;
+  }
+
+  GoneCnt = BflyCnt;
+  OldMouse = {400, 300};
+  Music = P().LoadSound("snd/Music.ogg");
+  MusicChn = 0;
+  ShowHelp();
+  if (Music) MusicChn = P().PlaySound(Music);
+  SndHit = P().LoadSound("snd/Hit.ogg");
+  SndWHit = P().LoadSound("snd/W_Hit.ogg");
+  SndCatched = P().LoadSound("snd/Catched.ogg");
+  SndDouble = P().LoadSound("snd/Double.ogg");
+  return true;
+}
+
+int StopMusic() {
+  if (MusicChn != 0 && P().ChannelPlaying(MusicChn)) P().StopChannel(MusicChn);
+  return 0;
+}
+
+int GameMain() {
+  if (!StartUp()) return 1;
+  while (Frame()) {
+  }
+  // The end handler: the music stops before the window closes.
+  StopMusic();
+  return 0;
+}

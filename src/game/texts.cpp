@@ -1,0 +1,40 @@
+// Everything the player reads, in German, exactly as shown.
+#include "game/game.h"
+
+const char* const MsgTexts[5] = {
+    // 1: the glass pane struck with butterflies in the collection
+    "Du Vandale! Einfach auf die Scheibe hauen!\n"
+    "Zur Strafe wird dir ein Schmetterling deiner\n"
+    "Sammlung weggenommen!",
+    // 2: the glass pane struck with an empty collection
+    "Du Vandale! Einfach auf die Scheibe hauen!\n"
+    "Hättest du bereits Schmetterlinge gesammelt,\n"
+    "würden dir jetzt zur Strafe einer weggenommen!",
+    // 3: a species already collected
+    "Diese Schmetterlingsart hast du schon gefangen!\n"
+    "Zur Strafe wird dir ein Schmetterling deiner\n"
+    "Sammlung weggenommen!",
+    // 4: not a target, with butterflies in the collection
+    "Diese Schmetterlingsart sollst du gar nicht fangen!\n"
+    "Zur Strafe wird dir ein Schmetterling deiner\n"
+    "Sammlung weggenommen!",
+    // 5: not a target, with an empty collection
+    "Diese Schmetterlingsart sollst du gar nicht fangen!\n"
+    "Wenn du bereits einen Schmetterling gefangen hättest,\n"
+    "würde er dir jetzt zur Strafe wieder weggenommen!",
+};
+
+const char* const CongratText =
+    "Gratulation! Du hast deine Sammlung aus\n"
+    "den gesuchten 10 Schmetterlingsarten\n"
+    "nun komplett! Das Spiel ist beendet!\n"
+    "Willst du es gleich noch einmal spielen?";
+
+const char* const HelpLines[6] = {
+    "Merke dir die Schmetterlingsarten genau:",
+    "Fortsetzen mit beliebiger Taste!",
+    "Fange dann jene 10 Schmetterlingsarten",
+    "die am rechten Rand aufgelistet sind!",
+    "Mit beliebiger Taste kommst du jederzeit",
+    "wieder hierher zur Hilfe.",
+};
