@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class TTiCtr {
-public:
+ public:
   std::int32_t StTi = 0;    // stamp of the last Start
   std::int32_t ReStPo = 0;  // stamp the last UpSt measured from
   std::int32_t Now = 0;     // stamp of the last UpTi
