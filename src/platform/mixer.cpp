@@ -1,0 +1,104 @@
+#include "platform/mixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+// A channel is the slot in its low byte and the slot's play count above it,
+// so an old handle no longer matches once the slot has started another play.
+Channel MakeChannel(int slot, std::uint64_t gen) {
+  return (gen << 8) | static_cast<Channel>(slot);
+}
+}  // namespace
+
+std::optional<MixSound> ConvertForMixer(const Pcm& pcm, int rate) {
+  if (pcm.channels < 1 || pcm.channels > 2 || pcm.rate <= 0 || rate <= 0)
+    return std::nullopt;
+  std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
+      SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(pcm.channels),
+                         pcm.rate, AUDIO_F32SYS, 2, rate),
+      SDL_FreeAudioStream);
+  if (!stream) return std::nullopt;
+  const std::size_t bytes = pcm.samples.size() * sizeof(std::int16_t);
+  if (bytes > 0x7fffffff) return std::nullopt;
+  if (SDL_AudioStreamPut(stream.get(), pcm.samples.data(),
+                         static_cast<int>(bytes)) != 0 ||
+      SDL_AudioStreamFlush(stream.get()) != 0)
+    return std::nullopt;
+  MixSound out;
+  out.frames.resize(
+      static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) /
+      sizeof(float));
+  const int got =
+      SDL_AudioStreamGet(stream.get(), out.frames.data(),
+                         static_cast<int>(out.frames.size() * sizeof(float)));
+  if (got < 0) return std::nullopt;
+  out.frames.resize(static_cast<std::size_t>(got) / sizeof(float) / 2 * 2);
+  return out;
+}
+
+Sound Mixer::Add(MixSound snd) {
+  sounds_.push_back(std::make_unique<MixSound>(std::move(snd)));
+  return static_cast<Sound>(sounds_.size());
+}
+
+Channel Mixer::Play(Sound snd) {
+  if (snd < 1 || static_cast<std::size_t>(snd) > sounds_.size()) return 0;
+  const MixSound* s = sounds_[static_cast<std::size_t>(snd) - 1].get();
+  // A free slot, else the play with the least left to go: the long music
+  // keeps playing when a burst of effects fills the table.
+  int pick = 0;
+  std::size_t least_left = SIZE_MAX;
+  for (int i = 0; i < Slots; ++i) {
+    const Slot& sl = slots_[i];
+    if (!sl.snd) {
+      pick = i;
+      break;
+    }
+    const std::size_t left = sl.snd->FrameCount() - sl.pos;
+    if (left < least_left) {
+      least_left = left;
+      pick = i;
+    }
+  }
+  Slot& sl = slots_[pick];
+  sl.snd = s;
+  sl.pos = 0;
+  ++sl.gen;
+  return MakeChannel(pick, sl.gen);
+}
+
+bool Mixer::Playing(Channel chn) const {
+  const std::size_t slot = chn & 0xff;
+  if (slot >= Slots || chn == 0) return false;
+  const Slot& sl = slots_[slot];
+  return sl.snd && MakeChannel(static_cast<int>(slot), sl.gen) == chn;
+}
+
+void Mixer::Stop(Channel chn) {
+  if (Playing(chn)) slots_[chn & 0xff].snd = nullptr;
+}
+
+void Mixer::StopAll() {
+  for (Slot& sl : slots_) sl.snd = nullptr;
+}
+
+void Mixer::Mix(float* out, int frames) {
+  std::fill(out, out + 2 * static_cast<std::size_t>(frames), 0.0f);
+  for (Slot& sl : slots_) {
+    if (!sl.snd) continue;
+    const std::size_t left = sl.snd->FrameCount() - sl.pos;
+    const std::size_t n = std::min(left, static_cast<std::size_t>(frames));
+    const float* src = sl.snd->frames.data() + 2 * sl.pos;
+    for (std::size_t i = 0; i < 2 * n; ++i) out[i] += src[i];
+    sl.pos += n;
+    if (sl.pos >= sl.snd->FrameCount()) sl.snd = nullptr;
+  }
+  for (std::size_t i = 0; i < 2 * static_cast<std::size_t>(frames); ++i)
+    out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace plat

@@ -1,0 +1,112 @@
+// Ogg Vorbis sounds decoded completely into 16-bit samples.
+#include <vorbis/vorbisfile.h>
+
+#include <cstring>
+
+#include "platform/decode.h"
+
+namespace plat {
+
+namespace {
+
+// The music is about a minute long; ten minutes is beyond anything we ship
+// and keeps a lying header from eating memory.
+constexpr long long MaxSeconds = 600;
+
+struct Source {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t pos;
+};
+
+std::size_t ReadCb(void* out, std::size_t item, std::size_t n, void* user) {
+  auto* src = static_cast<Source*>(user);
+  if (item == 0) return 0;
+  const std::size_t want = item * n;
+  const std::size_t left = src->size - src->pos;
+  const std::size_t got = want < left ? want : left;
+  std::memcpy(out, src->data + src->pos, got);
+  src->pos += got;
+  return got / item;
+}
+
+int SeekCb(void* user, ogg_int64_t offset, int whence) {
+  auto* src = static_cast<Source*>(user);
+  long long base = 0;
+  if (whence == SEEK_CUR)
+    base = static_cast<long long>(src->pos);
+  else if (whence == SEEK_END)
+    base = static_cast<long long>(src->size);
+  else if (whence != SEEK_SET)
+    return -1;
+  const long long to = base + offset;
+  if (to < 0 || to > static_cast<long long>(src->size)) return -1;
+  src->pos = static_cast<std::size_t>(to);
+  return 0;
+}
+
+long TellCb(void* user) {
+  return static_cast<long>(static_cast<Source*>(user)->pos);
+}
+
+// Owns an opened OggVorbis_File.
+struct OpenFile {
+  OggVorbis_File vf{};
+  ~OpenFile() { ov_clear(&vf); }
+};
+
+}  // namespace
+
+std::optional<Pcm> DecodeOgg(const std::uint8_t* data, std::size_t size) {
+  if (!data || size == 0) return std::nullopt;
+  Source src{data, size, 0};
+  const ov_callbacks cb{ReadCb, SeekCb, nullptr, TellCb};
+  OpenFile f;
+  if (ov_open_callbacks(&src, &f.vf, nullptr, 0, cb) != 0) {
+    // A failed open has already cleared the file; leave it zeroed so the
+    // destructor's ov_clear finds nothing to free.
+    std::memset(&f.vf, 0, sizeof f.vf);
+    return std::nullopt;
+  }
+  const vorbis_info* vi = ov_info(&f.vf, -1);
+  if (!vi || vi->channels < 1 || vi->channels > 2 || vi->rate <= 0)
+    return std::nullopt;
+
+  Pcm pcm;
+  pcm.rate = static_cast<int>(vi->rate);
+  pcm.channels = vi->channels;
+  const long long max_frames = MaxSeconds * pcm.rate;
+  const ogg_int64_t total = ov_pcm_total(&f.vf, -1);
+  if (total > max_frames) return std::nullopt;
+  if (total > 0)
+    pcm.samples.reserve(static_cast<std::size_t>(total) * pcm.channels);
+
+  char buf[8192];
+  for (;;) {
+    int section = 0;
+    const long got = ov_read(&f.vf, buf, sizeof buf, 0, 2, 1, &section);
+    if (got == 0) break;
+    if (got == OV_HOLE) continue;  // a gap in the stream; the rest still plays
+    if (got < 0) return std::nullopt;
+    // A chained file may switch format midway; we play only one format.
+    const vorbis_info* now = ov_info(&f.vf, section);
+    if (!now || now->channels != pcm.channels || now->rate != vi->rate)
+      return std::nullopt;
+    const std::size_t n = static_cast<std::size_t>(got) / 2;
+    const std::size_t old = pcm.samples.size();
+    if (static_cast<long long>((old + n) / pcm.channels) > max_frames)
+      return std::nullopt;
+    pcm.samples.resize(old + n);
+    // ov_read was asked for little-endian samples; assemble them bytewise so
+    // the result does not depend on this machine's byte order.
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto lo = static_cast<std::uint8_t>(buf[2 * i]);
+      const auto hi = static_cast<std::uint8_t>(buf[2 * i + 1]);
+      pcm.samples[old + i] = static_cast<std::int16_t>(lo | (hi << 8));
+    }
+  }
+  if (pcm.samples.empty()) return std::nullopt;
+  return pcm;
+}
+
+}  // namespace plat

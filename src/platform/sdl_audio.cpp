@@ -1,0 +1,103 @@
+#include "platform/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/decode.h"
+
+namespace plat {
+
+AudioOut::AudioOut() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "wingmere2: no sound output (%s)\n", SDL_GetError());
+    return;
+  }
+  subsystem_ = true;
+  SDL_AudioSpec want{};
+  want.freq = 48000;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &AudioOut::Fill;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  // SDL converts to the device's own format and channels; only its rate is
+  // taken as it is, and the sounds are converted to it once at load.
+  dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (dev_ == 0) {
+    std::fprintf(stderr, "wingmere2: no sound output (%s)\n", SDL_GetError());
+    return;
+  }
+  rate_ = have.freq;
+  SDL_PauseAudioDevice(dev_, 0);
+}
+
+AudioOut::~AudioOut() {
+  Close();
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioOut::Close() {
+  if (dev_ == 0) return;
+  SDL_CloseAudioDevice(dev_);  // waits for the callback to finish
+  dev_ = 0;
+  mixer_.StopAll();
+}
+
+void AudioOut::Fill(void* self, Uint8* stream, int len) {
+  auto* out = static_cast<AudioOut*>(self);
+  out->mixer_.Mix(reinterpret_cast<float*>(stream),
+                  len / static_cast<int>(2 * sizeof(float)));
+}
+
+Sound AudioOut::Load(const std::string& path) {
+  const auto file = ReadFile(path);
+  if (!file) return 0;
+  const auto pcm = DecodeOgg(file->data(), file->size());
+  if (!pcm) return 0;
+  // Without a device the sound only has to exist; its samples are never used.
+  if (dev_ == 0) return mixer_.Add(MixSound{});
+  auto snd = ConvertForMixer(*pcm, rate_);
+  if (!snd) return 0;
+  // Adding a sound does not touch what the audio thread reads.
+  return mixer_.Add(std::move(*snd));
+}
+
+Channel AudioOut::Play(Sound snd) {
+  if (dev_ == 0) {
+    // Silent: a fresh handle whose slot number no mixer slot has, so it
+    // never reports playing.
+    if (snd <= 0) return 0;
+    return (++silent_plays_ << 8) | 0xff;
+  }
+  SDL_LockAudioDevice(dev_);
+  const Channel chn = mixer_.Play(snd);
+  SDL_UnlockAudioDevice(dev_);
+  return chn;
+}
+
+bool AudioOut::Playing(Channel chn) {
+  if (dev_ == 0) return false;
+  SDL_LockAudioDevice(dev_);
+  const bool on = mixer_.Playing(chn);
+  SDL_UnlockAudioDevice(dev_);
+  return on;
+}
+
+void AudioOut::Stop(Channel chn) {
+  if (dev_ == 0) return;
+  SDL_LockAudioDevice(dev_);
+  mixer_.Stop(chn);
+  SDL_UnlockAudioDevice(dev_);
+}
+
+void AudioOut::DeviceRemoved(SDL_AudioDeviceID which) {
+  if (which != dev_ || dev_ == 0) return;
+  std::fputs("wingmere2: the sound output went away; playing on silently\n",
+             stderr);
+  Close();
+}
+
+}  // namespace plat

@@ -1,0 +1,441 @@
+// The platform on SDL2. The game draws into an 863 x 600 canvas texture that
+// keeps its content between frames; Flip paces the frame and shows the
+// canvas scaled to the window.
+#include "platform/sdl_platform.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "platform/decode.h"
+#include "platform/font8x16.h"
+#include "platform/glyphs.h"
+#include "platform/input.h"
+#include "platform/pacing.h"
+#include "platform/sdl_audio.h"
+
+namespace plat {
+
+namespace {
+
+struct DestroyWindow {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct DestroyRenderer {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct DestroyTexture {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, DestroyWindow>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, DestroyRenderer>;
+using TexturePtr = std::unique_ptr<SDL_Texture, DestroyTexture>;
+
+// Shuts SDL down when the platform goes, after everything else.
+struct SdlRuntime {
+  ~SdlRuntime() { SDL_Quit(); }
+};
+
+struct Picture {
+  std::vector<TexturePtr> cells;
+  int w = 0, h = 0;
+  float hx = 0, hy = 0;  // the handle, from the cell's top-left
+};
+
+std::int64_t NowMs() {
+  return MonotonicNs() / 1000000;
+}
+
+class SdlPlatform final : public Platform {
+ public:
+  SdlPlatform() : audio_(std::make_unique<AudioOut>()) {
+    std::random_device rd;
+    rng_.seed(rd());
+  }
+
+  ~SdlPlatform() override {
+    // The window and everything drawn on it go first, then the sound.
+    pictures_.clear();
+    font_.reset();
+    canvas_.reset();
+    renderer_.reset();
+    window_.reset();
+    audio_.reset();
+  }
+
+  // Clock and chance. The clock counts from the machine's start, so the
+  // seed the game takes from it differs from run to run.
+  std::uint32_t Millisecs() override {
+    return static_cast<std::uint32_t>(NowMs());
+  }
+  void SeedRnd(std::uint32_t seed) override { rng_.seed(seed); }
+  int Rand(int lo, int hi) override {
+    if (lo > hi) std::swap(lo, hi);
+    return std::uniform_int_distribution<int>(lo, hi)(rng_);
+  }
+  float RndF() override {
+    // 24 random bits: every value is a float below 1.
+    return static_cast<float>(rng_() >> 8) * (1.0f / 16777216.0f);
+  }
+
+  void AppTitle(const std::string& title) override {
+    title_ = title;
+    if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
+  }
+
+  bool Graphics() override {
+    if (window_) return true;
+    // With no display SDL falls back to an invisible driver by itself; a
+    // game nobody can see is no game, unless that driver was asked for.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((!asked || !*asked) && driver &&
+        (std::strcmp(driver, "offscreen") == 0 ||
+         std::strcmp(driver, "dummy") == 0)) {
+      std::fputs("wingmere2: no display to open the window on\n", stderr);
+      return false;
+    }
+    window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, CanvasW, CanvasH,
+                                   0));
+    if (!window_) return Fail("cannot open the window");
+    renderer_.reset(SDL_CreateRenderer(
+        window_.get(), -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer_)
+      renderer_.reset(SDL_CreateRenderer(
+          window_.get(), -1,
+          SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer_) return Fail("cannot draw in the window");
+    SDL_Renderer* r = renderer_.get();
+    // A fixed logical size scales the picture and the mouse together on a
+    // high-DPI desktop.
+    SDL_RenderSetLogicalSize(r, CanvasW, CanvasH);
+    canvas_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_TARGET, CanvasW,
+                                    CanvasH));
+    if (!canvas_) return Fail("cannot make the canvas");
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(r, canvas_.get());
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+
+    font_ = MakeTexture(GlyphAtlas(Font8x16));
+    if (!font_) return Fail("cannot make the font");
+    SDL_SetTextureScaleMode(font_.get(), SDL_ScaleModeNearest);
+
+    SDL_StartTextInput();
+    schedule_ = StartSchedule(NowMs());
+    return true;
+  }
+
+  // Drawing state.
+  void ClsColor(int r, int g, int b) override {
+    cls_ = {Byte(r), Byte(g), Byte(b)};
+  }
+  void Cls() override {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_.get(), cls_[0], cls_[1], cls_[2], 255);
+    SDL_RenderClear(renderer_.get());
+  }
+  // Pictures and text are always drawn alpha-blended; the game asks for
+  // nothing else.
+  void SetAlphaBlend() override {}
+  void SetColor(int r, int g, int b) override {
+    color_ = {Byte(r), Byte(g), Byte(b)};
+  }
+  void SetRotation(float deg) override { rot_ = deg; }
+  void SetScale(float sx, float sy) override {
+    sx_ = sx;
+    sy_ = sy;
+  }
+
+  void DrawImage(Image img, float x, float y, int frame) override {
+    if (!renderer_ || img < 1 ||
+        static_cast<std::size_t>(img) > pictures_.size())
+      return;
+    const Picture& pic = pictures_[static_cast<std::size_t>(img) - 1];
+    if (frame < 0 || static_cast<std::size_t>(frame) >= pic.cells.size())
+      return;
+    DrawQuad(pic.cells[static_cast<std::size_t>(frame)].get(), nullptr, pic.w,
+             pic.h, pic.hx, pic.hy, x, y);
+  }
+
+  void DrawText(const std::string& text, float x, float y) override {
+    if (!renderer_ || !font_) return;
+    LayOutText(text, x, y, rot_, sx_, [&](int g, float gx, float gy) {
+      const SDL_Rect src{(g % AtlasCols) * GlyphW, (g / AtlasCols) * GlyphH,
+                         GlyphW, GlyphH};
+      DrawQuad(font_.get(), &src, GlyphW, GlyphH, 0, 0, gx, gy);
+    });
+  }
+
+  void Flip() override {
+    if (!renderer_) return;
+    const std::int64_t show_at = NextFrame(schedule_, NowMs());
+    SleepUntilNs(show_at * 1000000);
+    Present();
+  }
+
+  // Pictures.
+  Image LoadImage(const std::string& path) override {
+    const auto px = LoadPixels(path);
+    if (!px) return 0;
+    return AddPicture({*px});
+  }
+
+  Image LoadAnimImage(const std::string& path, int w, int h, int first,
+                      int count) override {
+    const auto px = LoadPixels(path);
+    if (!px) return 0;
+    return AddPicture(CutCells(*px, w, h, first, count));
+  }
+
+  void MidHandle(Image img) override {
+    if (img < 1 || static_cast<std::size_t>(img) > pictures_.size()) return;
+    Picture& pic = pictures_[static_cast<std::size_t>(img) - 1];
+    pic.hx = pic.w * 0.5f;
+    pic.hy = pic.h * 0.5f;
+  }
+
+  // Sound.
+  Sound LoadSound(const std::string& path) override {
+    return audio_->Load(path);
+  }
+  Channel PlaySound(Sound snd) override { return audio_->Play(snd); }
+  bool ChannelPlaying(Channel chn) override { return audio_->Playing(chn); }
+  void StopChannel(Channel chn) override { audio_->Stop(chn); }
+
+  // Input: every query takes in what is pending first.
+  int MouseX() override {
+    Pump();
+    return input_.mouse_x;
+  }
+  int MouseY() override {
+    Pump();
+    return input_.mouse_y;
+  }
+  int MouseHit1() override {
+    Pump();
+    return input_.TakeHits();
+  }
+  int GetKey() override {
+    Pump();
+    return input_.TakeKey();
+  }
+  bool KeyDown(int key) override {
+    Pump();
+    return input_.held.count(key) > 0;
+  }
+  bool AppTerminate() override {
+    Pump();
+    return input_.TakeClose();
+  }
+  void FlushMouse() override {
+    Pump();
+    input_.FlushMouse();
+  }
+  void ShowPointer() override { SDL_ShowCursor(SDL_ENABLE); }
+  void HidePointer() override { SDL_ShowCursor(SDL_DISABLE); }
+
+  void MovePointer(int x, int y) override {
+    Pump();
+    if (window_ && renderer_) {
+      int wx = x, wy = y;
+      SDL_RenderLogicalToWindow(renderer_.get(), static_cast<float>(x),
+                                static_cast<float>(y), &wx, &wy);
+      SDL_WarpMouseInWindow(window_.get(), wx, wy);
+    }
+    // The next read sees the new place even before the warp's own motion
+    // event comes back.
+    input_.mouse_x = x;
+    input_.mouse_y = y;
+  }
+
+  void WaitInput(int ms) override {
+    SDL_Event ev;
+    if (SDL_WaitEventTimeout(&ev, ms < 0 ? 0 : ms)) Handle(ev);
+    Pump();
+    if (input_.exposed && renderer_) Present();
+  }
+
+  // Message boxes.
+  void Notify(const std::string& text) override {
+    if (ShowBox(text, false) < 0)
+      std::fprintf(stderr, "%s: %s\n", title_.c_str(), text.c_str());
+  }
+
+  bool Confirm(const std::string& text) override {
+    const int answer = ShowBox(text, true);
+    if (answer < 0) {
+      // Keep the player's game going rather than ending it unasked.
+      std::fprintf(stderr,
+                   "%s: %s\n(no message box could be shown; taken as OK)\n",
+                   title_.c_str(), text.c_str());
+      return true;
+    }
+    return answer == 1;
+  }
+
+ private:
+  static Uint8 Byte(int v) {
+    return static_cast<Uint8>(v < 0 ? 0 : v > 255 ? 255 : v);
+  }
+
+  bool Fail(const char* what) {
+    std::fprintf(stderr, "wingmere2: %s: %s\n", what, SDL_GetError());
+    pictures_.clear();
+    font_.reset();
+    canvas_.reset();
+    renderer_.reset();
+    window_.reset();
+    return false;
+  }
+
+  std::optional<Pixels> LoadPixels(const std::string& path) {
+    const auto file = ReadFile(path);
+    if (!file) return std::nullopt;
+    return DecodePng(file->data(), file->size());
+  }
+
+  TexturePtr MakeTexture(const Pixels& px) {
+    if (!renderer_ || px.w <= 0 || px.h <= 0) return nullptr;
+    // RGBA32 is R, G, B, A in memory order, as the decoder writes them.
+    TexturePtr tex(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                     SDL_TEXTUREACCESS_STATIC, px.w, px.h));
+    if (!tex) return nullptr;
+    SDL_UpdateTexture(tex.get(), nullptr, px.rgba.data(), px.w * 4);
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+    return tex;
+  }
+
+  Image AddPicture(const std::vector<Pixels>& cells) {
+    if (cells.empty() || !renderer_) return 0;
+    Picture pic;
+    pic.w = cells[0].w;
+    pic.h = cells[0].h;
+    for (const Pixels& c : cells) {
+      TexturePtr tex = MakeTexture(c);
+      if (!tex) return 0;
+      pic.cells.push_back(std::move(tex));
+    }
+    pictures_.push_back(std::move(pic));
+    return static_cast<Image>(pictures_.size());
+  }
+
+  // Draws a w x h texture region with its handle (hx, hy) at (x, y), under
+  // the current colour, rotation and scale.
+  void DrawQuad(SDL_Texture* tex, const SDL_Rect* src, int w, int h, float hx,
+                float hy, float x, float y) {
+    SDL_SetTextureColorMod(tex, color_[0], color_[1], color_[2]);
+    // SDL wants a positive size; a negative scale mirrors the picture about
+    // its handle instead.
+    int flip = SDL_FLIP_NONE;
+    float ax = hx, ay = hy;
+    if (sx_ < 0) {
+      flip |= SDL_FLIP_HORIZONTAL;
+      ax = static_cast<float>(w) - hx;
+    }
+    if (sy_ < 0) {
+      flip |= SDL_FLIP_VERTICAL;
+      ay = static_cast<float>(h) - hy;
+    }
+    const float asx = std::fabs(sx_), asy = std::fabs(sy_);
+    const SDL_FRect dst{x - ax * asx, y - ay * asy, w * asx, h * asy};
+    const SDL_FPoint centre{ax * asx, ay * asy};
+    SDL_RenderCopyExF(renderer_.get(), tex, src, &dst, rot_, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+
+  // Shows the canvas; the window is cleared first so the bars around a
+  // scaled canvas stay black.
+  void Present() {
+    SDL_Renderer* r = renderer_.get();
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderCopy(r, canvas_.get(), nullptr, nullptr);
+    SDL_RenderPresent(r);
+    SDL_SetRenderTarget(r, canvas_.get());
+    input_.exposed = false;
+  }
+
+  void Handle(const SDL_Event& ev) {
+    if (ev.type == SDL_AUDIODEVICEREMOVED) {
+      if (!ev.adevice.iscapture) audio_->DeviceRemoved(ev.adevice.which);
+      return;
+    }
+    ApplyEvent(input_, ev);
+  }
+
+  void Pump() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) Handle(ev);
+  }
+
+  // 1 for OK, 0 for Cancel, -1 when no box could be shown.
+  int ShowBox(const std::string& text, bool with_cancel) {
+    SDL_MessageBoxButtonData buttons[2] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Abbrechen"},
+    };
+    const SDL_MessageBoxData data{
+        SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+        window_.get(),
+        title_.c_str(),
+        text.c_str(),
+        with_cancel ? 2 : 1,
+        buttons,
+        nullptr};
+    int id = -1;
+    if (SDL_ShowMessageBox(&data, &id) != 0) return -1;
+    // Closing the box without a button counts as Cancel.
+    return id == 1 ? 1 : 0;
+  }
+
+  SdlRuntime runtime_;
+  std::unique_ptr<AudioOut> audio_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  TexturePtr canvas_;
+  TexturePtr font_;
+  std::vector<Picture> pictures_;
+
+  std::string title_;
+  std::array<Uint8, 3> cls_{0, 0, 0};
+  std::array<Uint8, 3> color_{255, 255, 255};
+  float rot_ = 0, sx_ = 1, sy_ = 1;
+  FrameSchedule schedule_;
+  InputState input_;
+  std::mt19937 rng_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> StartSdlPlatform() {
+  // img/ and snd/ lie beside the program, wherever it is started from.
+  if (char* base = SDL_GetBasePath()) {
+    if (chdir(base) != 0)
+      std::fprintf(stderr, "wingmere2: cannot enter %s\n", base);
+    SDL_free(base);
+  }
+  // A windowed game should not switch the desktop's compositor off, and it
+  // paces itself, so no waiting for the vertical blank.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "wingmere2: cannot start SDL: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  return std::make_unique<SdlPlatform>();
+}
+
+}  // namespace plat

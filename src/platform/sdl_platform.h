@@ -1,0 +1,17 @@
+// The platform on SDL2: window and renderer, audio device, event pump,
+// message boxes. The header stays free of SDL so main sees only the door.
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace plat {
+
+// Starts SDL (video and events; audio on its own, so a missing sound device
+// leaves a silent game) and makes the program's folder the current folder.
+// nullptr, with one line on stderr, when SDL cannot start. Destroying the
+// platform closes the window first and then shuts the audio down.
+std::unique_ptr<Platform> StartSdlPlatform();
+
+}  // namespace plat
