@@ -118,9 +118,11 @@ plat::Image FakePlatform::LoadImage(const std::string& path) {
   return id;
 }
 
-plat::Image FakePlatform::LoadAnimImage(const std::string& path, int, int, int,
-                                        int) {
-  return LoadImage(path);
+plat::Image FakePlatform::LoadAnimImage(const std::string& path, int w, int h,
+                                        int first, int count) {
+  plat::Image id = LoadImage(path);
+  if (id) anim_cells[id] = {w, h, first, count};
+  return id;
 }
 
 plat::Image FakePlatform::ImageOf(const std::string& path) const {

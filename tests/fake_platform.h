@@ -2,6 +2,7 @@
 // message-box answers, and a record of every draw, sound and box.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -55,6 +56,8 @@ public:
   std::map<plat::Image, std::string> image_path;
   std::map<plat::Sound, std::string> sound_path;
   std::set<plat::Image> mid_handled;
+  // Cells asked of LoadAnimImage per strip: w, h, first, count.
+  std::map<plat::Image, std::array<int, 4>> anim_cells;
   plat::Image ImageOf(const std::string& path) const;
   plat::Sound SoundOf(const std::string& path) const;
 

@@ -12,7 +12,7 @@
 using Point = std::array<int, 2>;
 
 class TBfly {
-public:
+ public:
   std::int32_t Nr = 0;   // species 0..12
   std::int32_t act = 0;  // 0 new, 1-3 flying, 4-5 resting, above 5 startled
   float r = 0;           // rotation at the start of the current turn
@@ -41,6 +41,11 @@ public:
   // slot Bflys[BflyIdx], which destroys it: the caller must not touch it.
   int show();
   Point getNTar() const;
+
+ private:
+  void NewTurn();
+  void NewEasing();
+  void FlightPeriod(double k);
 };
 
 Point GetEdgePos();
