@@ -1,0 +1,84 @@
+// gen_assets OUTDIR [--contact-sheet FILE.png]
+//
+// Paints every picture of the game into OUTDIR/img and synthesises every
+// sound into OUTDIR/snd. The output depends on nothing but this code: fixed
+// seeds, no clock, no locale, one thread.
+#include <cairo.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "scene.h"
+#include "sound.h"
+#include "species.h"
+
+namespace {
+
+void WriteFile(const std::filesystem::path& path,
+               const std::vector<std::uint8_t>& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(bytes.data()),
+          static_cast<std::streamsize>(bytes.size()));
+  if (!f) throw std::runtime_error("cannot write " + path.string());
+}
+
+int Run(int argc, char** argv) {
+  std::string out_dir, sheet_path;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--contact-sheet" && i + 1 < argc)
+      sheet_path = argv[++i];
+    else if (out_dir.empty() && arg.rfind("--", 0) != 0)
+      out_dir = arg;
+    else
+      out_dir.clear(), i = argc;
+  }
+  if (out_dir.empty()) {
+    std::fprintf(stderr,
+                 "usage: gen_assets OUTDIR [--contact-sheet FILE.png]\n");
+    return 2;
+  }
+  const std::filesystem::path img = std::filesystem::path(out_dir) / "img";
+  const std::filesystem::path snd = std::filesystem::path(out_dir) / "snd";
+  std::filesystem::create_directories(img);
+  std::filesystem::create_directories(snd);
+
+  std::vector<gen::Surface> strips, icons;
+  for (int n = 0; n < gen::kSpecies; ++n) {
+    strips.push_back(gen::PaintStrip(n));
+    icons.push_back(gen::PaintIcon(n));
+    WriteFile(img / (std::to_string(n) + ".png"), gen::PngBytes(strips[n]));
+    WriteFile(img / ("t" + std::to_string(n) + ".png"),
+              gen::PngBytes(icons[n]));
+  }
+  WriteFile(img / "Bckg.png", gen::PngBytes(gen::PaintBackground()));
+  WriteFile(img / "Net.png", gen::PngBytes(gen::PaintNet()));
+  WriteFile(img / "Col_Ugrd.png", gen::PngBytes(gen::PaintPanel()));
+  if (!sheet_path.empty())
+    WriteFile(sheet_path, gen::PngBytes(gen::PaintContactSheet(strips, icons)));
+
+  WriteFile(snd / "Music.ogg", gen::EncodeOgg(gen::MakeMusic(), 0x57321));
+  WriteFile(snd / "Hit.ogg", gen::EncodeOgg(gen::MakeHit(), 0x57322));
+  WriteFile(snd / "W_Hit.ogg", gen::EncodeOgg(gen::MakeWallHit(), 0x57323));
+  WriteFile(snd / "Catched.ogg", gen::EncodeOgg(gen::MakeCatch(), 0x57324));
+  WriteFile(snd / "Double.ogg", gen::EncodeOgg(gen::MakeDouble(), 0x57325));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int rc = 1;
+  try {
+    rc = Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gen_assets: %s\n", e.what());
+  }
+  // Lets leak checkers see only what is really lost.
+  cairo_debug_reset_static_data();
+  return rc;
+}

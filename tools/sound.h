@@ -1,0 +1,26 @@
+// The game's sounds: synthesised here, encoded as Ogg Vorbis.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace gen {
+
+constexpr int kRate = 44100;
+
+struct Stereo {
+  std::vector<float> l, r;
+  std::size_t size() const { return l.size(); }
+};
+
+Stereo MakeMusic();    // a calm tune that loops, about 76 s
+Stereo MakeHit();      // the net's swish
+Stereo MakeWallHit();  // a knock on the glass with a short ring
+Stereo MakeCatch();    // a bright chime
+Stereo MakeDouble();   // a "wrong" buzz
+
+// Ogg Vorbis bytes at quality 0.4; a fixed serial number keeps the output
+// the same on every run.
+std::vector<std::uint8_t> EncodeOgg(const Stereo& pcm, int serial);
+
+}  // namespace gen
