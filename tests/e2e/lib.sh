@@ -1,0 +1,175 @@
+# Shared by the end-to-end scripts: an X server of their own, the game run
+# from a scratch folder, screenshots and pixel reads. Source it, then call
+# e2e_init "$0" "$@" first.
+# shellcheck shell=bash
+set -euo pipefail
+
+# The game's clear colour, shown behind the help screen.
+CLEAR_RGB="200,180,150"
+IM=/usr/bin/convert
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${T:-}" ] && [ -d "$T" ]; then
+    for f in "$T/out" "$T/err"; do
+      [ -s "$f" ] && { echo "--- ${f##*/}:" >&2; tail -20 "$f" >&2; }
+    done
+  fi
+  exit 1
+}
+
+note() { echo "- $*"; }
+
+# Re-runs the script inside a private Xvfb unless it already is in one.
+e2e_init() {
+  local script=$1
+  shift
+  if [ -z "${WINGMERE_E2E_X:-}" ]; then
+    export WINGMERE_E2E_X=1
+    exec xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' \
+      bash "$script" "$@"
+  fi
+  [ $# -ge 1 ] || fail "usage: $script PATH_TO_wingmere2 [PATH_TO_msgbox_spy.so]"
+  GAME=$(readlink -f "$1")
+  [ -x "$GAME" ] || fail "no program at $1"
+  SPY=${2:-$(dirname "$GAME")/tests/libmsgbox_spy.so}
+  T=$(mktemp -d)
+  GPID=""
+  JIGGLE_PID=""
+  trap e2e_cleanup EXIT
+  export SDL_AUDIODRIVER=dummy
+  # Leak reports from the X and GL libraries would spoil the exit code of a
+  # sanitizer build; the unit tests look for leaks.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+}
+
+e2e_cleanup() {
+  [ -n "${JIGGLE_PID:-}" ] && kill "$JIGGLE_PID" 2>/dev/null || true
+  if [ -n "${GPID:-}" ] && kill -0 "$GPID" 2>/dev/null; then
+    kill "$GPID" 2>/dev/null || true
+    wait "$GPID" 2>/dev/null || true
+  fi
+  # E2E_KEEP=1 keeps the screenshots for a look.
+  if [ -n "${E2E_KEEP:-}" ]; then
+    echo "screenshots kept in $T" >&2
+  else
+    rm -rf "$T"
+  fi
+  return 0
+}
+
+# Starts the game from the scratch folder (it must find img/ and snd/ beside
+# itself). With "spy", every message box is logged to $T/boxes.
+start_game() {
+  local preload=""
+  if [ "${1:-}" = spy ]; then
+    [ -f "$SPY" ] || fail "message box spy not built: $SPY"
+    preload=$(readlink -f "$SPY")
+    # A sanitizer runtime must come first among the preloaded libraries.
+    local asan
+    asan=$(ldd "$GAME" | awk '/libasan/ {print $3}')
+    [ -n "$asan" ] && preload="$asan:$preload"
+  fi
+  : >"$T/boxes"
+  (
+    cd "$T"
+    if [ -n "$preload" ]; then
+      export LD_PRELOAD=$preload WINGMERE_MSGBOX_LOG="$T/boxes"
+    fi
+    exec "$GAME" >"$T/out" 2>"$T/err"
+  ) &
+  GPID=$!
+}
+
+game_running() { kill -0 "$GPID" 2>/dev/null; }
+
+# Waits up to `secs` for the game to end; sets RC to its exit code, or to
+# "running". (Not in a subshell: only this shell can wait for the game.)
+wait_exit() {
+  local secs=$1 i
+  RC=running
+  for ((i = 0; i < secs * 10; i++)); do
+    if ! game_running; then
+      RC=0
+      wait "$GPID" || RC=$?
+      GPID=""
+      return 0
+    fi
+    sleep 0.1
+  done
+}
+
+find_window() {
+  WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Wingmere-2$' |
+    head -1) || true
+  [ -n "$WID" ] || fail "the game window did not appear"
+}
+
+focus() { timeout 10 xdotool windowfocus --sync "$WID" || fail "cannot focus"; }
+
+# shot NAME: screenshot of the game window to $T/NAME.png.
+shot() {
+  import -window "$WID" "$T/$1.png" 2>/dev/null || fail "screenshot $1 failed"
+}
+
+# pixel NAME X Y: "r,g,b" of one pixel of a screenshot.
+pixel() {
+  local p="p{$2,$3}"
+  "$IM" "$T/$1.png" -format \
+    "%[fx:int(255*$p.r+.5)],%[fx:int(255*$p.g+.5)],%[fx:int(255*$p.b+.5)]" \
+    info:
+}
+
+# diff_frac A B GEOMETRY: fraction of the pixels of the region that differ
+# between two screenshots (more than 1% in brightness).
+diff_frac() {
+  "$IM" "$T/$1.png" "$T/$2.png" -crop "$3" +repage \
+    -compose difference -composite -colorspace gray -threshold 1% \
+    -format '%[fx:mean]' info:
+}
+
+# Screenshots until a condition on the newest one holds or `secs` pass. The
+# condition is a command given the shot's name; shots are named PREFIX-N.
+# Sets LAST to the name of the final shot.
+poll_shots() {
+  local prefix=$1 secs=$2
+  shift 2
+  local end=$((SECONDS + secs)) n=0
+  while ((SECONDS < end)); do
+    game_running || fail "the game ended unexpectedly"
+    LAST="$prefix-$n"
+    shot "$LAST"
+    "$@" "$LAST" && return 0
+    n=$((n + 1))
+  done
+  return 1
+}
+
+# Fraction of dark pixels (text) in a region of a screenshot.
+dark_frac() {
+  "$IM" "$T/$1.png" -crop "$2" +repage -colorspace gray -threshold 25% \
+    -negate -format '%[fx:mean]' info:
+}
+
+# The help screen: clear colour away from the text and the species, and dark
+# text in the first text line.
+is_help() {
+  [ "$(pixel "$1" 780 250)" = "$CLEAR_RGB" ] &&
+    [ "$(pixel "$1" 20 250)" = "$CLEAR_RGB" ] &&
+    awk -v f="$(dark_frac "$1" 640x32+50+40)" 'BEGIN {exit !(f > 0.05)}'
+}
+
+not_help() { ! is_help "$1"; }
+
+type_key() {
+  focus
+  xdotool type --delay 20 "$1"
+}
+
+# Holds Escape until the game ends; sets RC.
+hold_escape() {
+  focus
+  xdotool keydown Escape
+  wait_exit 20
+  xdotool keyup Escape 2>/dev/null || true
+}

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Start and end of the real program: the window, the help screen, the scene
+# after a key with the net at the pointer, Escape held ends it with 0; and
+# without a display it says so in one line and exits with 1.
+# Usage: bash startup_test.sh PATH_TO_wingmere2
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$0" "$@"
+
+note "no display: one line on stderr, exit code 1"
+# A desktop session has a runtime folder; without one the Wayland client
+# library complains on its own line.
+mkdir -m 700 "$T/xdg"
+rc=0
+(cd "$T" && timeout 30 env -u DISPLAY -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY \
+  XDG_RUNTIME_DIR="$T/xdg" "$GAME" </dev/null >"$T/nodisplay.out" \
+  2>"$T/nodisplay.err") || rc=$?
+[ "$rc" = 1 ] || fail "without a display the exit code was $rc, not 1"
+lines=$(wc -l <"$T/nodisplay.err")
+[ "$lines" = 1 ] || {
+  cat "$T/nodisplay.err" >&2
+  fail "without a display stderr had $lines lines, not 1"
+}
+note "said: $(cat "$T/nodisplay.err")"
+
+note "window"
+start_game
+find_window
+geom=$(xwininfo -id "$WID")
+grep -q 'Width: 863$' <<<"$geom" && grep -q 'Height: 600$' <<<"$geom" ||
+  fail "client area is not 863 x 600: $(grep -E 'Width|Height' <<<"$geom")"
+
+note "help screen"
+poll_shots help 30 is_help || fail "no help screen (clear colour and text)"
+HELP=$LAST
+
+note "a key leaves it for the scene"
+type_key a
+poll_shots scene 15 not_help || fail "the help screen stayed after a key"
+SCENE=$LAST
+f=$(diff_frac "$HELP" "$SCENE" 800x600+0+0)
+awk -v f="$f" 'BEGIN {exit !(f > 0.3)}' ||
+  fail "the scene hardly differs from the help screen ($f)"
+
+# The net follows the pointer: a box around a point shows something drawn
+# over the scene while the pointer is there, and the plain scene again once
+# the pointer has moved on. A butterfly passing by may spoil one round.
+note "the net at the pointer"
+net_seen() {
+  local a=$1 b=$2 round
+  for round in $(seq 1 20); do
+    xdotool mousemove --window "$WID" "${a% *}" "${a#* }"
+    sleep 0.2
+    shot "net-on-$round"
+    xdotool mousemove --window "$WID" "${b% *}" "${b#* }"
+    sleep 0.2
+    shot "net-off-$round"
+    local x=$((${a% *} - 20)) y=$((${a#* } - 20))
+    local on off
+    on=$(diff_frac "$SCENE" "net-on-$round" "40x40+$x+$y")
+    off=$(diff_frac "$SCENE" "net-off-$round" "40x40+$x+$y")
+    awk -v on="$on" -v off="$off" 'BEGIN {exit !(on > 0.05 && off < 0.01)}' &&
+      return 0
+  done
+  return 1
+}
+net_seen "200 300" "600 300" || fail "no net seen at (200, 300)"
+net_seen "600 300" "200 300" || fail "no net seen at (600, 300)"
+
+note "Escape held ends the game"
+hold_escape
+[ "$RC" = 0 ] || fail "exit code after Escape: $RC"
+echo "PASS startup"
