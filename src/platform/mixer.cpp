@@ -22,12 +22,22 @@ std::optional<MixSound> ConvertForMixer(const Pcm& pcm, int rate) {
                          pcm.rate, AUDIO_F32SYS, 2, rate),
       SDL_FreeAudioStream);
   if (!stream) return std::nullopt;
-  const std::size_t bytes = pcm.samples.size() * sizeof(std::int16_t);
+  // SDL's resampler keeps back its last stretch of output even when
+  // flushed, so the sound goes in with a tail of silence that is cut off
+  // again: every sound keeps its full length and nothing more.
+  const std::size_t in_frames = pcm.samples.size() / pcm.channels;
+  const std::size_t pad = static_cast<std::size_t>(pcm.rate / 10 + 256);
+  std::vector<std::int16_t> padded(pcm.samples);
+  padded.resize((in_frames + pad) * pcm.channels, 0);
+  const std::size_t bytes = padded.size() * sizeof(std::int16_t);
   if (bytes > 0x7fffffff) return std::nullopt;
-  if (SDL_AudioStreamPut(stream.get(), pcm.samples.data(),
+  if (SDL_AudioStreamPut(stream.get(), padded.data(),
                          static_cast<int>(bytes)) != 0 ||
       SDL_AudioStreamFlush(stream.get()) != 0)
     return std::nullopt;
+  const std::size_t want =
+      (in_frames * static_cast<std::size_t>(rate) + pcm.rate - 1) /
+      static_cast<std::size_t>(pcm.rate);
   MixSound out;
   out.frames.resize(
       static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) /
@@ -36,7 +46,9 @@ std::optional<MixSound> ConvertForMixer(const Pcm& pcm, int rate) {
       SDL_AudioStreamGet(stream.get(), out.frames.data(),
                          static_cast<int>(out.frames.size() * sizeof(float)));
   if (got < 0) return std::nullopt;
-  out.frames.resize(static_cast<std::size_t>(got) / sizeof(float) / 2 * 2);
+  const std::size_t frames =
+      static_cast<std::size_t>(got) / (2 * sizeof(float));
+  out.frames.resize(2 * std::min(frames, want));
   return out;
 }
 
