@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# A stroke against the glass pane with nothing collected yet: the game shows
+# its scolding in a message box captioned with its title, goes on once the box
+# is answered, and Escape held still ends it with 0.
+# Usage: bash glass_test.sh PATH_TO_wingmere2 [PATH_TO_libmsgbox_spy.so]
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$0" "$@"
+
+EXPECTED="Du Vandale! Einfach auf die Scheibe hauen!
+Hättest du bereits Schmetterlinge gesammelt,
+würden dir jetzt zur Strafe einer weggenommen!"
+
+# The message box is a top-level window of its own with the game's title;
+# unlike the game window it has no class name.
+dialog() {
+  xwininfo -root -children |
+    awk '$2 == "\"Wingmere-2\":" && $3 == "()" {print $1; exit}'
+}
+
+start_game spy
+find_window
+poll_shots help 30 is_help || fail "no help screen"
+type_key a
+poll_shots scene 15 not_help || fail "the help screen stayed after a key"
+
+note "click inside the glass pane"
+xdotool mousemove --window "$WID" 400 285 click 1
+DLG=""
+end=$((SECONDS + 15))
+while [ -z "$DLG" ] && ((SECONDS < end)); do
+  game_running || fail "the game ended"
+  DLG=$(dialog)
+  [ -n "$DLG" ] || sleep 0.1
+done
+[ -n "$DLG" ] || fail "no message box appeared"
+
+note "its caption and text"
+mapfile -d '' -t logged <"$T/boxes"
+[ "${#logged[@]}" = 2 ] || fail "expected one box in the log, got: ${logged[*]}"
+[ "${logged[0]}" = "Wingmere-2" ] || fail "box caption: '${logged[0]}'"
+[ "${logged[1]}" = "$EXPECTED" ] || {
+  printf '%s\n---\n' "${logged[1]}" >&2
+  fail "box text differs from the expected three lines"
+}
+
+note "answer it with Return; the game goes on"
+xdotool key --window "$DLG" Return
+end=$((SECONDS + 10))
+while [ -n "$(dialog)" ] && ((SECONDS < end)); do sleep 0.1; done
+[ -z "$(dialog)" ] || fail "the message box stayed open after Return"
+shot resumed
+moved() {
+  awk -v f="$(diff_frac resumed "$1" 760x600+0+0)" \
+    'BEGIN {exit !(f > 0)}'
+}
+poll_shots after-answer 15 moved || fail "the scene stands still after the box"
+mapfile -d '' -t logged <"$T/boxes"
+[ "${#logged[@]}" = 2 ] || fail "another message box was shown"
+
+note "Escape held ends the game"
+hold_escape
+[ "$RC" = 0 ] || fail "exit code after Escape: $RC"
+echo "PASS glass"
