@@ -207,6 +207,13 @@ Stereo MakeMusic() {
   Reverb rev(0.8, 0.35);
   rev.Process(send, s, 0.9);
   Finish(s, 0.75, 0.5);
+  // A short fade-in, so a restart right after the end is seamless too.
+  const std::size_t fade = kRate / 20;
+  for (std::size_t i = 0; i < fade; ++i) {
+    float g = static_cast<float>(0.5 - 0.5 * std::cos(kTau / 2 * i / fade));
+    s.l[i] *= g;
+    s.r[i] *= g;
+  }
   return s;
 }
 

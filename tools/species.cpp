@@ -629,11 +629,11 @@ Surface PaintIcon(int n) {
     cairo_arc(cr, 0.5 + r, 0.5 + r, r, kPi, 1.5 * kPi);
     cairo_close_path(cr);
   };
-  // The badge's field is the species' own ground colour, so its colours
-  // match the butterfly's; the wings are drawn flattened across it.
+  // A translucent field in the species' ground colour, the wings drawn
+  // flattened across it: the badge shows the butterfly's own colours.
   badge();
-  FillLinear(cr, 0, 0, 0, kIconH, Mix(sp.ground, {1, 1, 1}, 0.6),
-             Mix(sp.ground, {1, 1, 1}, 0.3));
+  FillLinear(cr, 0, 0, 0, kIconH, Mix(sp.ground, {1, 1, 1}, 0.3),
+             Mix(sp.ground, {0, 0, 0}, 0.1), 0.45, 0.45);
   cairo_save(cr);
   cairo_clip(cr);
   cairo_translate(cr, kIconW / 2.0, kIconH / 2.0 + 1.5);

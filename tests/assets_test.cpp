@@ -1,0 +1,290 @@
+// The generated pictures and sounds, decoded as the game decodes them:
+// sizes and cells, the glass pane's exact rectangle, opaque pictures, the
+// net's hoop, species that look different and icons that match them, sound
+// lengths and levels, and output that is the same on every run.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/decode.h"
+
+namespace {
+
+constexpr int kSpecies = 13;
+
+const plat::Pixels& Img(const std::string& name) {
+  static std::map<std::string, plat::Pixels> cache;
+  auto it = cache.find(name);
+  if (it == cache.end()) {
+    auto data = plat::ReadFile(std::string(ASSET_DIR) + "/img/" + name);
+    std::optional<plat::Pixels> px;
+    if (data) px = plat::DecodePng(data->data(), data->size());
+    EXPECT_TRUE(px) << name;
+    it = cache.emplace(name, px ? *px : plat::Pixels{}).first;
+  }
+  return it->second;
+}
+
+const plat::Pcm& Snd(const std::string& name) {
+  static std::map<std::string, plat::Pcm> cache;
+  auto it = cache.find(name);
+  if (it == cache.end()) {
+    auto data = plat::ReadFile(std::string(ASSET_DIR) + "/snd/" + name);
+    std::optional<plat::Pcm> pcm;
+    if (data) pcm = plat::DecodeOgg(data->data(), data->size());
+    EXPECT_TRUE(pcm) << name;
+    it = cache.emplace(name, pcm ? *pcm : plat::Pcm{}).first;
+  }
+  return it->second;
+}
+
+using Rgba = std::array<int, 4>;
+Rgba At(const plat::Pixels& px, int x, int y) {
+  const std::uint8_t* p =
+      px.rgba.data() + (static_cast<std::size_t>(y) * px.w + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+std::string Strip(int n) {
+  return std::to_string(n) + ".png";
+}
+std::string Icon(int n) {
+  return "t" + std::to_string(n) + ".png";
+}
+
+// Colour histogram of the clearly opaque pixels: 4 levels a channel,
+// normalised to sum 1.
+using Hist = std::array<double, 64>;
+Hist Histogram(const plat::Pixels& px) {
+  Hist h{};
+  double total = 0;
+  for (int y = 0; y < px.h; ++y)
+    for (int x = 0; x < px.w; ++x) {
+      Rgba c = At(px, x, y);
+      if (c[3] < 128) continue;
+      h[(c[0] / 64) * 16 + (c[1] / 64) * 4 + c[2] / 64] += 1;
+      total += 1;
+    }
+  for (double& v : h) v /= total > 0 ? total : 1;
+  return h;
+}
+double Distance(const Hist& a, const Hist& b) {
+  double d = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) d += std::fabs(a[i] - b[i]);
+  return d;
+}
+
+TEST(AssetPictures, SizesAndCells) {
+  struct Case {
+    std::string name;
+    int w, h;
+  };
+  // The background is 8 pixels larger each way: the game shakes it.
+  const Case cases[] = {
+      {"Bckg.png", 808, 608}, {"Col_Ugrd.png", 63, 600}, {"Net.png", 96, 96}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Img(c.name).w, c.w) << c.name;
+    EXPECT_EQ(Img(c.name).h, c.h) << c.name;
+  }
+  for (int n = 0; n < kSpecies; ++n) {
+    EXPECT_EQ(plat::CutCells(Img(Strip(n)), 60, 70, 0, 12).size(), 12u) << n;
+    // Icons fit the 63-pixel panel and a 60-pixel row.
+    EXPECT_LE(Img(Icon(n)).w, 60) << n;
+    EXPECT_LE(Img(Icon(n)).h, 26) << n;
+    EXPECT_GE(Img(Icon(n)).w, 40) << n;
+  }
+}
+
+TEST(AssetPictures, OpaquePicturesHaveNoHoles) {
+  for (const char* name : {"Bckg.png", "Col_Ugrd.png"}) {
+    const auto& px = Img(name);
+    int holes = 0, black = 0;
+    for (int y = 0; y < px.h; ++y)
+      for (int x = 0; x < px.w; ++x) {
+        Rgba c = At(px, x, y);
+        holes += c[3] != 255;
+        black += c[0] == 0 && c[1] == 0 && c[2] == 0;
+      }
+    EXPECT_EQ(holes, 0) << name;
+    EXPECT_EQ(black, 0) << name;
+  }
+}
+
+TEST(AssetPictures, GlassFillsExactlyItsOpenRectangle) {
+  // Glass is tinted blue; the frame around it is warm painted wood.
+  const auto& px = Img("Bckg.png");
+  auto glass = [&](int x, int y) {
+    Rgba c = At(px, x, y);
+    return c[2] > c[0] + 10;
+  };
+  for (int y = 141; y <= 429; ++y) {
+    EXPECT_TRUE(glass(253, y) && glass(551, y)) << "inside, y " << y;
+    EXPECT_FALSE(glass(252, y) || glass(552, y)) << "outside, y " << y;
+    EXPECT_FALSE(glass(240, y) || glass(565, y)) << "frame, y " << y;
+  }
+  for (int x = 253; x <= 551; ++x) {
+    EXPECT_TRUE(glass(x, 141) && glass(x, 429)) << "inside, x " << x;
+    EXPECT_FALSE(glass(x, 140) || glass(x, 430)) << "outside, x " << x;
+    EXPECT_FALSE(glass(x, 128) || glass(x, 442)) << "frame, x " << x;
+  }
+}
+
+TEST(AssetPictures, NetHoopIsCentredWithHandleToOneSide) {
+  const auto& px = Img("Net.png");
+  const int cx = px.w / 2, cy = px.h / 2;
+  // Distance from the centre to the hoop's solid rim, along an axis.
+  auto rim = [&](int dx, int dy) {
+    for (int d = 1; d < px.w / 2; ++d)
+      if (At(px, cx + dx * d, cy + dy * d)[3] > 200) return d;
+    return -1;
+  };
+  const int left = rim(-1, 0), right = rim(1, 0), up = rim(0, -1),
+            down = rim(0, 1);
+  for (int r : {left, right, up, down}) {
+    EXPECT_GE(r, 16);
+    EXPECT_LE(r, 20);
+  }
+  EXPECT_LE(std::abs(left - right), 1);
+  EXPECT_LE(std::abs(up - down), 1);
+  // The mesh is see-through, and it is there.
+  EXPECT_LT(At(px, cx, cy)[3], 160);
+  int mesh = 0;
+  for (int x = cx - 8; x <= cx + 8; ++x) mesh += At(px, x, cy)[3] > 20;
+  EXPECT_GT(mesh, 3);
+  // The handle leaves towards one corner only.
+  int lower_right = 0, upper_left = 0;
+  for (int y = 0; y < px.h; ++y)
+    for (int x = 0; x < px.w; ++x) {
+      if (std::hypot(x - cx, y - cy) < 24 || At(px, x, y)[3] < 128) continue;
+      (x > cx && y > cy ? lower_right : upper_left) += 1;
+    }
+  EXPECT_GT(lower_right, 50);
+  EXPECT_EQ(upper_left, 0);
+}
+
+TEST(AssetPictures, StripsFlapFromSpreadToNearlyClosed) {
+  for (int n = 0; n < kSpecies; ++n) {
+    const auto cells = plat::CutCells(Img(Strip(n)), 60, 70, 0, 12);
+    ASSERT_EQ(cells.size(), 12u);
+    int prev_width = 61;
+    int first_width = 0;
+    for (int i = 0; i < 12; ++i) {
+      const auto& c = cells[i];
+      int x0 = 60, x1 = -1, asym = 0;
+      for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 60; ++x) {
+          bool solid = At(c, x, y)[3] >= 128;
+          // Width of the wings, below the antennae.
+          if (solid && y >= 30) x0 = std::min(x0, x), x1 = std::max(x1, x);
+          // The body is centred: the picture is mirror-symmetric about the
+          // line between columns 29 and 30.
+          asym += solid != (At(c, 59 - x, y)[3] >= 128);
+        }
+      const int width = x1 - x0 + 1;
+      EXPECT_EQ(At(c, 0, 0)[3], 0) << n << "/" << i;
+      EXPECT_EQ(At(c, 59, 69)[3], 0) << n << "/" << i;
+      EXPECT_EQ(At(c, 30, 35)[3], 255) << "body, " << n << "/" << i;
+      EXPECT_GT(x0, 0) << "wing cut at the cell's edge, " << n << "/" << i;
+      EXPECT_LT(x1, 59) << "wing cut at the cell's edge, " << n << "/" << i;
+      EXPECT_LT(asym, 60) << n << "/" << i;
+      EXPECT_LE(width, prev_width) << n << "/" << i;
+      prev_width = width;
+      if (i == 0) first_width = width;
+    }
+    EXPECT_GE(first_width, 30) << n;
+    EXPECT_LT(prev_width, first_width / 3) << "cell 11 nearly closed, " << n;
+  }
+}
+
+TEST(AssetPictures, SpeciesDifferAndIconsMatchTheirSpecies) {
+  std::vector<Hist> bfly, icon;
+  for (int n = 0; n < kSpecies; ++n) {
+    bfly.push_back(Histogram(plat::CutCells(Img(Strip(n)), 60, 70, 0, 1)[0]));
+    icon.push_back(Histogram(Img(Icon(n))));
+  }
+  for (int a = 0; a < kSpecies; ++a)
+    for (int b = a + 1; b < kSpecies; ++b)
+      EXPECT_GT(Distance(bfly[a], bfly[b]), 0.5)
+          << "species " << a << " and " << b << " look alike";
+  for (int n = 0; n < kSpecies; ++n) {
+    int best = -1;
+    for (int s = 0; s < kSpecies; ++s)
+      if (best < 0 ||
+          Distance(icon[n], bfly[s]) < Distance(icon[n], bfly[best]))
+        best = s;
+    EXPECT_EQ(best, n) << "icon " << n << " looks most like species " << best;
+  }
+}
+
+TEST(AssetSounds, LengthsAndLevels) {
+  struct Case {
+    std::string name;
+    double min_s, max_s;
+    bool effect;
+  };
+  const Case cases[] = {{"Music.ogg", 60, 120, false},
+                        {"Hit.ogg", 0.2, 0.4, true},
+                        {"W_Hit.ogg", 0.4, 0.6, true},
+                        {"Catched.ogg", 0.6, 0.8, true},
+                        {"Double.ogg", 0.5, 0.7, true}};
+  const int limit = static_cast<int>(32768 * std::pow(10.0, -1.0 / 20));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto& pcm = Snd(c.name);
+    ASSERT_EQ(pcm.rate, 44100);
+    ASSERT_EQ(pcm.channels, 2);
+    const std::size_t frames = pcm.samples.size() / 2;
+    const double secs = static_cast<double>(frames) / pcm.rate;
+    EXPECT_GE(secs, c.min_s);
+    EXPECT_LE(secs, c.max_s);
+    // Peak of the samples in [from, to) seconds.
+    auto peak = [&](double from, double to) {
+      int p = 0;
+      auto a = static_cast<std::size_t>(from * pcm.rate) * 2;
+      auto b = std::min(pcm.samples.size(),
+                        static_cast<std::size_t>(to * pcm.rate) * 2);
+      for (std::size_t i = a; i < b; ++i)
+        p = std::max(p, std::abs(static_cast<int>(pcm.samples[i])));
+      return p;
+    };
+    EXPECT_LT(peak(0, secs), limit) << "peak above -1 dBFS";
+    EXPECT_GT(peak(0, secs), limit / 4) << "far too quiet";
+    // Ends in silence, so nothing clicks when it stops or starts again.
+    EXPECT_LT(peak(secs - 0.01, secs), 150);
+    if (c.effect) {
+      EXPECT_GT(peak(0, 0.01), 1000) << "starts late";
+    } else {
+      // The tune starts softly from silence: no click when it loops.
+      EXPECT_LT(peak(0, 0.002), 300);
+      EXPECT_GT(peak(0, 1.0), 1000) << "starts late";
+    }
+  }
+}
+
+TEST(AssetGenerator, TwoRunsGiveTheSameBytes) {
+  namespace fs = std::filesystem;
+  const fs::path gen = fs::path(ASSET_DIR) / "tools" / "gen_assets";
+  ASSERT_TRUE(fs::exists(gen));
+  const fs::path out = fs::path(::testing::TempDir()) / "wingmere_assets_run";
+  fs::remove_all(out);
+  const std::string cmd = "\"" + gen.string() + "\" \"" + out.string() + "\"";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  int files = 0;
+  for (const char* dir : {"img", "snd"})
+    for (const auto& e : fs::directory_iterator(out / dir)) {
+      const fs::path mine = fs::path(ASSET_DIR) / dir / e.path().filename();
+      EXPECT_EQ(plat::ReadFile(e.path().string()),
+                plat::ReadFile(mine.string()))
+          << mine;
+      ++files;
+    }
+  EXPECT_EQ(files, 29 + 5);
+  fs::remove_all(out);
+}
+
+}  // namespace
