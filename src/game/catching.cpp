@@ -10,7 +10,9 @@ using plat::P;
 namespace {
 
 // The glass pane is the open rectangle 252 < x < 552, 140 < y < 430.
-bool OnGlass(int x, int y) { return x > 252 && x < 552 && y > 140 && y < 430; }
+bool OnGlass(int x, int y) {
+  return x > 252 && x < 552 && y > 140 && y < 430;
+}
 
 // Takes one collected butterfly away at random. Only called with CollCnt > 0,
 // so the draw always ends.

@@ -27,7 +27,9 @@ void DrawPanel() {
   }
 }
 
-bool Congratulate() { return P().Confirm(CongratText); }
+bool Congratulate() {
+  return P().Confirm(CongratText);
+}
 
 void RestartGame() {
   CollCnt = 0;

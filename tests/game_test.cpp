@@ -1,0 +1,539 @@
+// The game flow on the fake platform: start-up, the frame loop, clicks,
+// targets and panel, the help screen, and whole games.
+#include "game/game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "fake_platform.h"
+#include "game/globals.h"
+
+namespace {
+
+class GameTest : public ::testing::Test {
+ protected:
+  FakeScope scope;
+  FakePlatform& f = scope.fake;
+
+  // Start-up with a key ready to leave the first help screen.
+  void Start() {
+    f.Type('x');
+    ASSERT_TRUE(StartUp());
+    f.log.clear();
+  }
+
+  // A resting butterfly of species `nr` with its rest point at (x, y).
+  TBfly* Rest(int slot, int nr, int x, int y, int act = 4) {
+    auto b = std::make_unique<TBfly>();
+    b->Nr = nr;
+    b->act = act;
+    b->x = x;
+    b->y = y;
+    Bflys[slot] = std::move(b);
+    return Bflys[slot].get();
+  }
+
+  int NonTarget() const {
+    for (int s = 0; s < 13; ++s)
+      if (std::find(TarList.begin(), TarList.end(), s) == TarList.end())
+        return s;
+    return -1;
+  }
+
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> out;
+    for (const auto& e : f.log)
+      if (e.rfind("play ", 0) == 0) out.push_back(e.substr(5));
+    return out;
+  }
+
+  // Frame with the mouse at (x, y).
+  bool FrameAt(int x, int y, int hits = 0) {
+    f.mx = x;
+    f.my = y;
+    f.hits = hits;
+    return Frame();
+  }
+};
+
+TEST_F(GameTest, StartUpRunsInOrder) {
+  f.Type('x');
+  ASSERT_TRUE(StartUp());
+  EXPECT_EQ(f.title, "Wingmere-2");
+  EXPECT_EQ(f.clsr, 200);
+  EXPECT_EQ(f.clsg, 180);
+  EXPECT_EQ(f.clsb, 150);
+
+  auto at = [&](const std::string& e) {
+    return std::find(f.log.begin(), f.log.end(), e) - f.log.begin();
+  };
+  // Seeded before the window; a plain screen before the loading; the help
+  // screen is silent and the music starts when it is left.
+  EXPECT_LT(at("seed"), at("graphics"));
+  EXPECT_EQ(f.log[at("graphics") + 1], "cls");
+  EXPECT_EQ(f.log[at("graphics") + 2], "flip");
+  EXPECT_LT(at("showptr"), at("hideptr"));
+  EXPECT_LT(at("hideptr"), at("play Music.ogg"));
+  EXPECT_EQ(f.log.back(), "play Music.ogg");
+  // The effect sounds are loaded after the music started.
+  EXPECT_GT(f.SoundOf("snd/Hit.ogg"), f.SoundOf("snd/Music.ogg"));
+  EXPECT_NE(f.SoundOf("snd/Double.ogg"), 0);
+
+  EXPECT_EQ(GoneCnt, BflyCnt);
+  EXPECT_TRUE(BflyCnt >= 2 && BflyCnt <= 10 && BflyCnt % 2 == 0);
+  EXPECT_EQ(CollCnt, 0);
+  EXPECT_TRUE(
+      std::all_of(Coll.begin(), Coll.end(), [](int c) { return c == -1; }));
+  EXPECT_EQ(OldMouse, (Point{400, 300}));
+  EXPECT_EQ(f.mx, 400);
+  EXPECT_EQ(f.my, 300);
+  EXPECT_FALSE(f.pointer_shown);
+  EXPECT_TRUE(f.mid_handled.count(NetImg));
+}
+
+TEST_F(GameTest, MissingPicturesAreNamedAndStopTheGame) {
+  f.missing = {"img/Bckg.png", "img/t12.png"};
+  f.Type('x');
+  EXPECT_EQ(GameMain(), 1);
+  ASSERT_EQ(f.notices.size(), 1u);
+  EXPECT_NE(f.notices[0].find("img/Bckg.png"), std::string::npos);
+  EXPECT_NE(f.notices[0].find("img/t12.png"), std::string::npos);
+  EXPECT_EQ(f.notices[0].find("img/Net.png"), std::string::npos);
+  EXPECT_TRUE(f.playing.empty());
+}
+
+TEST_F(GameTest, MissingMusicGivesASilentGame) {
+  f.missing = {"snd/Music.ogg"};
+  Start();
+  EXPECT_EQ(MusicChn, 0u);
+  for (int i = 0; i < 5; ++i) FrameAt(400, 300);
+  EXPECT_TRUE(f.playing.empty());
+  EXPECT_TRUE(f.notices.empty());
+}
+
+TEST_F(GameTest, MotionThresholdShakeAndStartle) {
+  Start();
+  FrameAt(400, 300);  // first calm frame: the swarm arrives
+  ASSERT_EQ(GoneCnt, 0);
+  for (int i = 0; i < BflyCnt; ++i) ASSERT_NE(Bflys[i], nullptr);
+
+  struct Case {
+    int dx, dy;
+    bool fast;
+  };
+  for (Case c : {Case{32, 0, false}, Case{0, -32, false}, Case{33, 0, true},
+                 Case{23, 23, true}, Case{22, 22, false}}) {
+    SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+    f.rand_log.clear();
+    FrameAt(OldMouse[0] + c.dx, OldMouse[1] + c.dy);
+    // A fast frame draws the shake offset, x first.
+    const bool shook =
+        std::count_if(f.rand_log.begin(), f.rand_log.end(),
+                      [](auto& e) { return e.rfind("-8..8=", 0) == 0; }) == 2;
+    EXPECT_EQ(shook, c.fast);
+    FrameAt(OldMouse[0], OldMouse[1]);  // calm again
+    EXPECT_EQ(Shake, (std::array<int, 2>{0, 0}));
+  }
+}
+
+TEST_F(GameTest, ShakeIsDrawnOneFrameLater) {
+  Start();
+  FrameAt(400, 300);
+  f.ints = {};
+  FrameAt(500, 300);  // fast: chooses the shake
+  auto bg = f.DrawsOf(BckgImg);
+  ASSERT_EQ(bg.size(), 1u);
+  EXPECT_EQ(bg[0].x, 0);
+  EXPECT_EQ(bg[0].y, 0);
+  const auto chosen = Shake;
+
+  FrameAt(500, 300);  // calm: draws the shake chosen before
+  bg = f.DrawsOf(BckgImg);
+  EXPECT_EQ(bg[0].x, chosen[0]);
+  EXPECT_EQ(bg[0].y, chosen[1]);
+  FrameAt(500, 300);
+  EXPECT_EQ(f.DrawsOf(BckgImg)[0].x, 0);
+
+  // The net lies over everything, the panel included.
+  FrameAt(830, 100);
+  EXPECT_EQ(f.last_frame.back().img, NetImg);
+  EXPECT_EQ(f.last_frame.back().x, 830);
+}
+
+TEST_F(GameTest, FastFrameStartlesAllOnceAndSendsNoSwarm) {
+  Start();
+  FrameAt(400, 300);
+  const int cnt = BflyCnt;
+  FrameAt(450, 300);
+  for (int i = 0; i < cnt; ++i) EXPECT_EQ(Bflys[i]->act, 8);
+
+  // Flight after flight while the mouse keeps racing: the swarm leaves and
+  // no new one comes.
+  int x = 450;
+  for (int i = 0; i < 2000 && GoneCnt < cnt; ++i) {
+    x = x == 450 ? 350 : 450;
+    FrameAt(x, 300);
+    EXPECT_EQ(Scared, 1);
+  }
+  ASSERT_GE(GoneCnt, cnt);
+  for (int i = 0; i < 50; ++i) {
+    x = x == 450 ? 350 : 450;
+    FrameAt(x, 300);
+  }
+  for (auto& b : Bflys) EXPECT_EQ(b, nullptr);
+
+  // The first calm frame sends a new swarm of 2 to 10, none startled.
+  FrameAt(x, 300);
+  EXPECT_EQ(GoneCnt, 0);
+  EXPECT_TRUE(BflyCnt >= 2 && BflyCnt <= 10 && BflyCnt % 2 == 0);
+  for (int i = 0; i < BflyCnt; ++i) EXPECT_EQ(Bflys[i]->act, 0);
+  EXPECT_EQ(Scared, 0);
+}
+
+TEST_F(GameTest, EscapeHeldOrCloseRequestEndsTheLoop) {
+  Start();
+  EXPECT_TRUE(FrameAt(400, 300));
+  f.held.insert(27);
+  EXPECT_FALSE(FrameAt(400, 300));
+  f.held.clear();
+  f.close_request = true;
+  EXPECT_FALSE(FrameAt(400, 300));
+  EXPECT_TRUE(FrameAt(400, 300));
+}
+
+TEST_F(GameTest, MusicRestartsWhenItEndsAndStopsAtTheEnd) {
+  Start();
+  const auto first = MusicChn;
+  ASSERT_TRUE(f.ChannelPlaying(first));
+  FrameAt(400, 300);
+  EXPECT_EQ(MusicChn, first);
+  f.playing.erase(first);  // the tune ran out
+  FrameAt(400, 300);
+  EXPECT_NE(MusicChn, first);
+  EXPECT_TRUE(f.ChannelPlaying(MusicChn));
+
+  f.held.insert(27);
+  while (Frame()) {
+  }
+  StopMusic();
+  EXPECT_FALSE(f.ChannelPlaying(MusicChn));
+}
+
+TEST_F(GameTest, GameMainEndsWithMusicStoppedAndExitCodeZero) {
+  f.Type('x');
+  f.held.insert(27);  // Escape still held when the first frame ends
+  EXPECT_EQ(GameMain(), 0);
+  EXPECT_EQ(f.log.back(), "stop " + std::to_string(MusicChn));
+  EXPECT_TRUE(f.playing.empty());
+}
+
+TEST_F(GameTest, TypedKeyOpensHelpAndCloseRequestThereOnlyClosesIt) {
+  Start();
+  FrameAt(400, 300);
+  f.Type('h');
+  f.close_request = false;
+  // On the help screen only a close request comes; it is swallowed.
+  f.on_wait = [&] { f.close_request = true; };
+  f.hits = 0;
+  int before = f.flips;
+  EXPECT_TRUE(FrameAt(410, 300, 0));
+  EXPECT_EQ(f.flips, before + 2);  // the frame and the help screen
+  EXPECT_FALSE(f.close_request);
+  EXPECT_FALSE(f.pointer_shown);
+  // The pointer stands where the net was; the next frame is calm.
+  EXPECT_EQ(f.mx, 410);
+  // A click made on the help screen never reaches the game.
+  f.on_wait = [&] {
+    f.hits = 3;
+    f.Type('q');
+  };
+  f.Type('h');
+  f.log.clear();
+  EXPECT_TRUE(FrameAt(410, 300, 0));
+  EXPECT_EQ(f.hits, 0);
+  EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(GameTest, HelpScreenDrawsAllSpeciesAndText) {
+  Start();
+  f.Type('k');
+  ShowHelp();
+  const auto& d = f.last_frame;
+  for (int k = 0; k < 13; ++k) {
+    auto pic = f.DrawsOf(BflyImg[k]);
+    auto icon = f.DrawsOf(BflyIcon[k]);
+    ASSERT_EQ(pic.size(), 1u);
+    ASSERT_EQ(icon.size(), 1u);
+    const float x = 100 + 100 * (k < 7 ? k : k - 7);
+    const float y = k < 7 ? 150 : 290;
+    EXPECT_EQ(pic[0].x, x);
+    EXPECT_EQ(pic[0].y, y);
+    EXPECT_EQ(pic[0].frame, 0);
+    EXPECT_EQ(icon[0].x, x);
+    EXPECT_EQ(icon[0].y, y + 40);
+  }
+  std::vector<DrawCall> text;
+  for (const auto& c : d)
+    if (c.img == 0) text.push_back(c);
+  ASSERT_EQ(text.size(), 6u);
+  const int rows[6] = {40, 400, 440, 480, 520, 560};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(text[i].text, HelpLines[i]);
+    EXPECT_EQ(text[i].x, 50);
+    EXPECT_EQ(text[i].y, rows[i]);
+    EXPECT_EQ(text[i].r + text[i].g + text[i].b, 0);
+    EXPECT_EQ(text[i].sx, 2);
+  }
+  EXPECT_EQ(f.cr, 255);
+  EXPECT_EQ(f.sx, 1);
+  EXPECT_EQ(std::string(HelpLines[0]),
+            "Merke dir die Schmetterlingsarten genau:");
+}
+
+// ---- clicks -------------------------------------------------------------
+
+TEST_F(GameTest, GlassPaneIsAnOpenRectangle) {
+  Start();
+  struct Case {
+    int x, y;
+    bool glass;
+  };
+  for (Case c :
+       {Case{253, 141, true}, Case{551, 429, true}, Case{400, 285, true},
+        Case{252, 285, false}, Case{552, 285, false}, Case{400, 140, false},
+        Case{400, 430, false}}) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    f.log.clear();
+    f.notices.clear();
+    // A resting target on the pane is never caught through the glass.
+    Rest(0, TarList[0], c.x, c.y);
+    BflyCnt = 2;
+    HandleClick(c.x, c.y);
+    if (c.glass) {
+      EXPECT_EQ(Sounds(), std::vector<std::string>{"W_Hit.ogg"});
+      ASSERT_EQ(f.notices.size(), 1u);
+      EXPECT_EQ(f.notices[0], MsgTexts[1]);
+      EXPECT_NE(Bflys[0], nullptr);
+    } else {
+      EXPECT_EQ(Sounds(), (std::vector<std::string>{"Hit.ogg", "Catched.ogg"}));
+      EXPECT_EQ(Bflys[0], nullptr);
+      Coll.fill(-1);
+      CollCnt = 0;
+    }
+  }
+}
+
+TEST_F(GameTest, ReachOfTheNetAndRestingOnly) {
+  Start();
+  struct Case {
+    int dx, dy, act;
+    bool caught;
+  };
+  for (Case c :
+       {Case{16, 0, 4, false}, Case{0, -16, 5, false}, Case{11, 11, 4, true},
+        Case{-11, 11, 5, true}, Case{12, 12, 4, false}, Case{0, 0, 0, false},
+        Case{0, 0, 1, false}, Case{0, 0, 3, false}, Case{0, 0, 8, false}}) {
+    SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy) + " act " +
+                 std::to_string(c.act));
+    Coll.fill(-1);
+    CollCnt = 0;
+    GoneCnt = 0;
+    BflyCnt = 2;
+    Rest(1, TarList[3], 100, 500, c.act);
+    f.log.clear();
+    HandleClick(100 + c.dx, 500 + c.dy);
+    EXPECT_EQ(Bflys[1] == nullptr, c.caught);
+    EXPECT_EQ(CollCnt, c.caught ? 1 : 0);
+    EXPECT_EQ(GoneCnt, c.caught ? 1 : 0);
+    EXPECT_EQ(Coll[3], c.caught ? TarList[3] : -1);
+    EXPECT_TRUE(f.notices.empty());
+  }
+}
+
+TEST_F(GameTest, OutcomesSoundsMessagesAndPenalty) {
+  Start();
+  BflyCnt = 4;
+  const int other = NonTarget();
+  struct Case {
+    const char* name;
+    bool collected_before;  // the butterfly's own species
+    int others_collected;
+    bool target;
+    int msg;  // -1: none
+    int coll_after;
+  };
+  for (Case c : {Case{"caught", false, 0, true, -1, 1},
+                 Case{"double", true, 0, true, 2, 0},
+                 Case{"double, more", true, 2, true, 2, 2},
+                 Case{"wrong, empty", false, 0, false, 4, 0},
+                 Case{"wrong, one", false, 1, false, 3, 0}}) {
+    SCOPED_TRACE(c.name);
+    Coll.fill(-1);
+    CollCnt = 0;
+    for (int k = 0; k < c.others_collected; ++k) {
+      Coll[5 + k] = TarList[5 + k];
+      ++CollCnt;
+    }
+    if (c.collected_before) {
+      Coll[0] = TarList[0];
+      ++CollCnt;
+    }
+    Rest(2, c.target ? TarList[0] : other, 600, 500, 5);
+    f.log.clear();
+    f.notices.clear();
+    HandleClick(603, 497);
+    std::vector<std::string> want{"Hit.ogg",
+                                  c.msg < 0 ? "Catched.ogg" : "Double.ogg"};
+    EXPECT_EQ(Sounds(), want);
+    if (c.msg < 0) {
+      EXPECT_TRUE(f.notices.empty());
+      EXPECT_EQ(Bflys[2], nullptr);
+    } else {
+      ASSERT_EQ(f.notices.size(), 1u);
+      EXPECT_EQ(f.notices[0], MsgTexts[c.msg]);
+      EXPECT_NE(Bflys[2], nullptr);  // it goes on resting
+      // The sound starts before its box opens.
+      auto snd = std::find(f.log.begin(), f.log.end(), "play Double.ogg");
+      auto box = std::find(f.log.begin(), f.log.end(), "notify");
+      EXPECT_LT(snd, box);
+    }
+    EXPECT_EQ(CollCnt, c.coll_after);
+    EXPECT_EQ(
+        std::count_if(Coll.begin(), Coll.end(), [](int v) { return v != -1; }),
+        CollCnt);
+  }
+}
+
+TEST_F(GameTest, PenaltyAppliesAfterTheBoxAndMayTakeTheSameSpecies) {
+  Start();
+  BflyCnt = 2;
+  Coll[4] = TarList[4];
+  CollCnt = 1;
+  Rest(0, TarList[4], 300, 500);
+  int seen_during_box = -1;
+  f.on_box = [&](const std::string&) { seen_during_box = CollCnt; };
+  f.ints = {0, 9, 4};  // misses twice, then hits the only collected entry
+  HandleClick(300, 500);
+  EXPECT_EQ(seen_during_box, 1);
+  EXPECT_EQ(CollCnt, 0);
+  EXPECT_EQ(Coll[4], -1);
+  EXPECT_EQ(f.notices.back(), MsgTexts[2]);
+
+  // Glass with one collected: message 1 and the loss.
+  Coll[7] = TarList[7];
+  CollCnt = 1;
+  HandleClick(400, 300);
+  EXPECT_EQ(f.notices.back(), MsgTexts[0]);
+  EXPECT_EQ(CollCnt, 0);
+}
+
+TEST_F(GameTest, MessagesAreExactlyThreeLines) {
+  for (const char* m : MsgTexts) {
+    std::string s(m);
+    EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 2) << s;
+    EXPECT_NE(s.back(), '\n');
+  }
+  EXPECT_EQ(std::string(MsgTexts[1]),
+            "Du Vandale! Einfach auf die Scheibe hauen!\n"
+            "H\xC3\xA4ttest du bereits Schmetterlinge gesammelt,\n"
+            "w\xC3\xBCrden dir jetzt zur Strafe einer weggenommen!");
+}
+
+// ---- targets and panel --------------------------------------------------
+
+TEST_F(GameTest, TargetsAreTenDifferentSpecies) {
+  FakeScope s;
+  for (int round = 0; round < 200; ++round) {
+    auto t = PickTargets();
+    std::set<int> seen(t.begin(), t.end());
+    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_GE(*seen.begin(), 0);
+    EXPECT_LE(*seen.rbegin(), 12);
+  }
+  // Redraws until a species is new.
+  s.fake.ints = {3, 3, 5, 3, 5, 0, 1, 2, 4, 6, 7, 8, 9};
+  auto t = PickTargets();
+  EXPECT_EQ(t, (std::array<int, 10>{3, 5, 0, 1, 2, 4, 6, 7, 8, 9}));
+}
+
+TEST_F(GameTest, PanelShowsIconsAndCollectedAbove) {
+  Start();
+  Coll[0] = TarList[0];
+  Coll[9] = TarList[9];
+  f.draws.clear();
+  DrawPanel();
+  f.Flip();
+  auto panel = f.DrawsOf(PanelImg);
+  ASSERT_EQ(panel.size(), 1u);
+  EXPECT_EQ(panel[0].x, 800);
+  EXPECT_EQ(panel[0].y, 0);
+  for (int i = 0; i < 10; ++i) {
+    auto icon = f.DrawsOf(BflyIcon[TarList[i]]);
+    ASSERT_EQ(icon.size(), 1u);
+    EXPECT_EQ(icon[0].x, 832);
+    EXPECT_EQ(icon[0].y, 50 + 60 * i);
+  }
+  auto first = f.DrawsOf(BflyImg[TarList[0]]);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].y, 22);
+  EXPECT_EQ(first[0].frame, 0);
+  ASSERT_EQ(f.DrawsOf(BflyImg[TarList[9]]).size(), 1u);
+  EXPECT_EQ(f.DrawsOf(BflyImg[TarList[9]])[0].y, 562);
+  EXPECT_TRUE(f.DrawsOf(BflyImg[TarList[4]]).empty());
+}
+
+TEST_F(GameTest, TenthCatchCongratulatesAfterThePresentedFrame) {
+  Start();
+  FrameAt(400, 300);
+  for (int j = 1; j < 10; ++j) Coll[j] = TarList[j];
+  CollCnt = 9;
+  for (auto& b : Bflys) b.reset();
+  BflyCnt = 2;
+  GoneCnt = 0;
+  Rest(0, TarList[0], 100, 100);
+  size_t panel_pictures = 0;
+  f.on_box = [&](const std::string&) {
+    for (int j = 0; j < 10; ++j)
+      panel_pictures += f.DrawsOf(BflyImg[TarList[j]]).size();
+  };
+  f.answers = {true};
+  f.Type('z');  // leaves the help screen that the restart opens
+  f.log.clear();
+  EXPECT_TRUE(FrameAt(100, 100, 1));
+  ASSERT_EQ(f.confirms.size(), 1u);
+  EXPECT_EQ(f.confirms[0], CongratText);
+  EXPECT_GE(panel_pictures, 10u);
+  EXPECT_LT(std::find(f.log.begin(), f.log.end(), "flip"),
+            std::find(f.log.begin(), f.log.end(), "confirm"));
+  // OK: a new game with an empty playfield and collection.
+  EXPECT_EQ(CollDone, 0);
+  EXPECT_EQ(CollCnt, 0);
+  EXPECT_TRUE(
+      std::all_of(Coll.begin(), Coll.end(), [](int c) { return c == -1; }));
+  for (auto& b : Bflys) EXPECT_EQ(b, nullptr);
+  EXPECT_EQ(GoneCnt, BflyCnt);
+  EXPECT_NE(std::find(f.log.begin(), f.log.end(), "showptr"), f.log.end());
+  FrameAt(100, 100);
+  EXPECT_EQ(GoneCnt, 0);
+  EXPECT_NE(Bflys[0], nullptr);
+}
+
+TEST_F(GameTest, DecliningANewGameEndsAtOnceWithTheMusicStopped) {
+  Start();
+  for (int j = 0; j < 10; ++j) Coll[j] = TarList[j];
+  CollCnt = 10;
+  CollDone = 1;
+  f.answers = {false};
+  f.Type('a');  // would open the help screen if the loop went on
+  f.log.clear();
+  const auto music = MusicChn;
+  EXPECT_FALSE(FrameAt(400, 300));
+  StopMusic();
+  EXPECT_FALSE(f.ChannelPlaying(music));
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "showptr"), 0);
+  EXPECT_EQ(f.keys.size(), 1u);
+}
+
+}  // namespace
