@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libpng-dev libvorbis-dev
       libcairo2-dev)
 if [ "${1:-}" = "--test" ]; then
-  pkgs+=(googletest libgtest-dev xvfb xdotool x11-utils imagemagick
+  pkgs+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick
          clang libclang-rt-14-dev)
 fi
 missing=()
