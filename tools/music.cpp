@@ -92,6 +92,9 @@ std::vector<Note> Melody() {
   return out;
 }
 
+const Wavetable kLeadWave{1, 0.22, 0.06};
+const Wavetable kPadWave{1, 0, 1.0 / 9, 0, 1.0 / 25};
+
 // A soft, flute-like bell with a slow vibrato.
 void AddLead(Stereo& s, std::vector<float>& send, const Note& n) {
   double f = MidiHz(n.midi);
@@ -105,8 +108,7 @@ void AddLead(Stereo& s, std::vector<float>& send, const Note& n) {
     phase += f * vib / kRate;
     double env =
         Envelope(t, 0.035, n.len, 0.18) * (0.65 + 0.35 * std::exp(-t / 0.25));
-    double x = (Sine(phase) + 0.22 * Sine(2 * phase) + 0.06 * Sine(3 * phase)) *
-               env * n.vel * 0.2;
+    double x = kLeadWave(phase) * env * n.vel * 0.2;
     s.l[i] += static_cast<float>(x * 0.42);
     s.r[i] += static_cast<float>(x * 0.58);
     send[i] += static_cast<float>(x * 0.5);
@@ -123,11 +125,8 @@ void AddPad(Stereo& s, std::vector<float>& send, double start, double len,
   for (std::size_t i = a; i < b; ++i) {
     double t = static_cast<double>(i - a) / kRate;
     double env = Envelope(t, 0.35, len, 0.45) * 0.045;
-    auto tone = [&](double hz) {
-      double p = hz * t;
-      return Sine(p) + Sine(3 * p) / 9 + Sine(5 * p) / 25;
-    };
-    double l = tone(f * 0.9985) * env, r = tone(f * 1.0015) * env;
+    double l = kPadWave(f * 0.9985 * t) * env;
+    double r = kPadWave(f * 1.0015 * t) * env;
     s.l[i] += static_cast<float>(l);
     s.r[i] += static_cast<float>(r);
     send[i] += static_cast<float>((l + r) * 0.5);

@@ -25,6 +25,21 @@ double Sine(double phase) {
   return t[i] + (t[i + 1] - t[i]) * f;
 }
 
+Wavetable::Wavetable(std::initializer_list<double> harmonics)
+    : t_(kTable + 1, 0.0) {
+  for (int i = 0; i <= kTable; ++i) {
+    int h = 1;
+    for (double a : harmonics) t_[i] += a * std::sin(kTau * h++ * i / kTable);
+  }
+}
+
+double Wavetable::operator()(double phase) const {
+  double p = (phase - std::floor(phase)) * kTable;
+  int i = static_cast<int>(p);
+  if (i >= kTable) i = kTable - 1;
+  return t_[i] + (t_[i + 1] - t_[i]) * (p - i);
+}
+
 double MidiHz(double note) {
   return 440.0 * std::pow(2.0, (note - 69) / 12);
 }

@@ -18,6 +18,16 @@ double Sine(double phase);
 
 double MidiHz(double note);
 
+// One cycle of a sum of harmonics, looked up like Sine.
+class Wavetable {
+ public:
+  explicit Wavetable(std::initializer_list<double> harmonics);
+  double operator()(double phase) const;
+
+ private:
+  std::vector<double> t_;
+};
+
 // Simple exponential attack, then release when `t` passes `hold`.
 double Envelope(double t, double attack, double hold, double release);
 
