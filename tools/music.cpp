@@ -78,7 +78,8 @@ std::vector<Note> Melody() {
       if (next > 14) next = 13;
       cur = next;
       // Now and then a rest instead of a weak note.
-      if (!strong && rng.Unit() < 0.12) {
+      const bool last = k + 1 == rh.size();
+      if (!strong && !(phrase_end && last) && rng.Unit() < 0.12) {
         beat += rh[k];
         continue;
       }
