@@ -70,10 +70,8 @@ void FakePlatform::SetScale(float x, float y) {
   sy = y;
 }
 
-void FakePlatform::DrawImage(plat::Image img, float x, float y, int frame) {
+DrawCall FakePlatform::Current(float x, float y) const {
   DrawCall d;
-  d.img = img;
-  d.frame = frame;
   d.x = x;
   d.y = y;
   d.rot = rot;
@@ -82,20 +80,19 @@ void FakePlatform::DrawImage(plat::Image img, float x, float y, int frame) {
   d.r = cr;
   d.g = cg;
   d.b = cb;
+  return d;
+}
+
+void FakePlatform::DrawImage(plat::Image img, float x, float y, int frame) {
+  DrawCall d = Current(x, y);
+  d.img = img;
+  d.frame = frame;
   draws.push_back(d);
 }
 
 void FakePlatform::DrawText(const std::string& text, float x, float y) {
-  DrawCall d;
+  DrawCall d = Current(x, y);
   d.text = text;
-  d.x = x;
-  d.y = y;
-  d.rot = rot;
-  d.sx = sx;
-  d.sy = sy;
-  d.r = cr;
-  d.g = cg;
-  d.b = cb;
   draws.push_back(d);
 }
 

@@ -132,6 +132,8 @@ public:
   std::string FileName(plat::Sound snd) const;
 
 private:
+  // A draw with the present drawing state.
+  DrawCall Current(float x, float y) const;
   int next_image_ = 1;
   int next_sound_ = 1;
 };
