@@ -9,10 +9,8 @@
 namespace plat {
 
 AudioOut::AudioOut() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "wingmere2: no sound output (%s)\n", SDL_GetError());
-    return;
-  }
+  // No sound output is no error: the game simply stays silent.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   subsystem_ = true;
   SDL_AudioSpec want{};
   want.freq = 48000;
@@ -26,10 +24,7 @@ AudioOut::AudioOut() {
   // taken as it is, and the sounds are converted to it once at load.
   dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                              SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (dev_ == 0) {
-    std::fprintf(stderr, "wingmere2: no sound output (%s)\n", SDL_GetError());
-    return;
-  }
+  if (dev_ == 0) return;
   rate_ = have.freq;
   SDL_PauseAudioDevice(dev_, 0);
 }

@@ -420,6 +420,16 @@ class SdlPlatform final : public Platform {
 
 }  // namespace
 
+}  // namespace plat
+
+// For leak-checking builds: the system's D-Bus library, which SDL loads for
+// itself, keeps a buffer for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
+namespace plat {
+
 std::unique_ptr<Platform> StartSdlPlatform() {
   // img/ and snd/ lie beside the program, wherever it is started from.
   if (char* base = SDL_GetBasePath()) {
