@@ -107,15 +107,15 @@ find_window() {
 
 focus() { timeout 10 xdotool windowfocus --sync "$WID" || fail "cannot focus"; }
 
-# shot NAME: screenshot of the game window to $T/NAME.png.
+# shot NAME: screenshot of the game window to $T/NAME.ppm.
 shot() {
-  import -window "$WID" "$T/$1.png" 2>/dev/null || fail "screenshot $1 failed"
+  import -window "$WID" "$T/$1.ppm" 2>/dev/null || fail "screenshot $1 failed"
 }
 
 # pixel NAME X Y: "r,g,b" of one pixel of a screenshot.
 pixel() {
   local p="p{$2,$3}"
-  "$IM" "$T/$1.png" -format \
+  "$IM" "$T/$1.ppm" -format \
     "%[fx:int(255*$p.r+.5)],%[fx:int(255*$p.g+.5)],%[fx:int(255*$p.b+.5)]" \
     info:
 }
@@ -123,7 +123,7 @@ pixel() {
 # diff_frac A B GEOMETRY: fraction of the pixels of the region that differ
 # between two screenshots (more than 1% in brightness).
 diff_frac() {
-  "$IM" "$T/$1.png" "$T/$2.png" -crop "$3" +repage \
+  "$IM" "$T/$1.ppm" "$T/$2.ppm" -crop "$3" +repage \
     -compose difference -composite -colorspace gray -threshold 1% \
     -format '%[fx:mean]' info:
 }
@@ -147,7 +147,7 @@ poll_shots() {
 
 # Fraction of dark pixels (text) in a region of a screenshot.
 dark_frac() {
-  "$IM" "$T/$1.png" -crop "$2" +repage -colorspace gray -threshold 25% \
+  "$IM" "$T/$1.ppm" -crop "$2" +repage -colorspace gray -threshold 25% \
     -negate -format '%[fx:mean]' info:
 }
 

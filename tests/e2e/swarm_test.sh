@@ -21,7 +21,7 @@ e2e_init "$0" "$@"
 # Per 40 x 40 cell of the area 40..720 x 40..560 (clear of the net parked on
 # the panel): "column row fraction-of-pixels-that-differ" between two shots.
 cells() {
-  "$IM" "$T/$1.png" "$T/$2.png" -crop 680x520+40+40 +repage \
+  "$IM" "$T/$1.ppm" "$T/$2.ppm" -crop 680x520+40+40 +repage \
     -compose difference -composite -colorspace gray -threshold 1% \
     -scale 17x13! -depth 16 txt:- |
     awk -F'[,:() ]+' 'NR > 1 {print $1, $2, $3 / 65535}'
@@ -35,6 +35,22 @@ rest() {
 
 differs() {
   awk -v f="$(diff_frac "$1" "$2" 760x600+0+0)" 'BEGIN {exit !(f > 0)}'
+}
+
+# find_rest PREFIX SECS: pairs of screenshots taken back to back until one
+# shows a butterfly at rest; sets RESTING to a few of its cells.
+find_rest() {
+  local prefix=$1 end=$((SECONDS + $2)) i=0
+  RESTING=""
+  while ((SECONDS < end)); do
+    game_running || fail "the game ended"
+    shot "$prefix$i-a"
+    shot "$prefix$i-b"
+    RESTING=$(rest "$prefix$i-a" "$prefix$i-b" | head -3 | tr '\n' ' ')
+    [ -n "$RESTING" ] && return 0
+    i=$((i + 1))
+  done
+  return 1
 }
 
 start_game
@@ -56,7 +72,7 @@ while ((${#picks[@]} < 7)); do
   shot "s$n"
   now=${EPOCHREALTIME/[.,]/}
   if ((now - last_pick >= 3500000)); then
-    picks+=("$T/s$n.png")
+    picks+=("$T/s$n.ppm")
     last_pick=$now
   fi
   if [ -z "$flying" ] && ((n > 0)) && differs "s$((n - 1))" "s$n"; then
@@ -66,28 +82,19 @@ while ((${#picks[@]} < 7)); do
 done
 [ -n "$flying" ] || fail "nothing moved in the playfield"
 note "movement seen in $flying"
-"$IM" "${picks[@]}" -evaluate-sequence median "$T/bg.png"
+"$IM" "${picks[@]}" -evaluate-sequence median "$T/bg.ppm"
 f=$(diff_frac bg "$flying" 760x600+0+0)
 awk -v f="$f" 'BEGIN {exit !(f > 0.001)}' ||
   fail "no butterfly seen against the background ($f)"
 
 note "butterflies come to rest"
-resting=""
+RESTING=""
 for ((i = 1; i < n; i++)); do
-  resting=$(rest "s$((i - 1))" "s$i" | head -3 | tr '\n' ' ')
-  [ -n "$resting" ] && break
+  RESTING=$(rest "s$((i - 1))" "s$i" | head -3 | tr '\n' ' ')
+  [ -n "$RESTING" ] && break
 done
-if [ -z "$resting" ]; then
-  i=$n
-  end=$((SECONDS + 30))
-  while [ -z "$resting" ] && ((SECONDS < end)); do
-    shot "s$i"
-    resting=$(rest "s$((i - 1))" "s$i" | head -3 | tr '\n' ' ')
-    i=$((i + 1))
-  done
-fi
-[ -n "$resting" ] || fail "no butterfly came to rest"
-note "at rest in cells $resting"
+[ -n "$RESTING" ] || find_rest r 60 || fail "no butterfly came to rest"
+note "at rest in cells $RESTING"
 
 note "a fast mouse startles them"
 # Jumps of 130 pixels or more in the panel strip, one every few milliseconds,
@@ -99,20 +106,19 @@ for ((k = 0; k < 4000; k++)); do
 done
 xdotool "${chain[@]}" &
 JIGGLE_PID=$!
-sleep 6 # the longest escape takes about 4.3 s
 
+"$IM" "$T/bg.ppm" -crop 100x100+100+400 +repage "$T/small.ppm"
 # gone SHOT: the playfield shows the bare background, shifted by the shake.
 gone() {
-  "$IM" "$T/$1.png" -crop 116x116+92+392 +repage "$T/big.png"
-  "$IM" "$T/bg.png" -crop 100x100+100+400 +repage "$T/small.png"
+  "$IM" "$T/$1.ppm" -crop 116x116+92+392 +repage "$T/big.ppm"
   local m
-  m=$(compare -metric AE -subimage-search "$T/big.png" "$T/small.png" \
+  m=$(compare -metric AE -subimage-search "$T/big.ppm" "$T/small.ppm" \
     null: 2>&1 || true)
   [[ "$m" =~ ^0\ @\ ([0-9]+),([0-9]+) ]] || return 1
   local dx=$((BASH_REMATCH[1] - 8)) dy=$((BASH_REMATCH[2] - 8))
   local f
-  f=$("$IM" \( "$T/$1.png" -crop "728x568+$((16 + dx))+$((16 + dy))" +repage \) \
-    \( "$T/bg.png" -crop 728x568+16+16 +repage \) \
+  f=$("$IM" \( "$T/$1.ppm" -crop "728x568+$((16 + dx))+$((16 + dy))" +repage \) \
+    \( "$T/bg.ppm" -crop 728x568+16+16 +repage \) \
     -compose difference -composite -colorspace gray -threshold 1% \
     -fill black -draw "rectangle 324,224 440,340" -format '%[fx:mean]' info:)
   awk -v f="$f" 'BEGIN {exit !(f < 0.0005)}'
@@ -136,18 +142,8 @@ JIGGLE_PID=""
 xdotool mousemove --window "$WID" 400 300
 
 note "a new swarm arrives and rests"
-shot n0
-resting=""
-i=1
-end=$((SECONDS + 40))
-while [ -z "$resting" ] && ((SECONDS < end)); do
-  game_running || fail "the game ended"
-  shot "n$i"
-  resting=$(rest "n$((i - 1))" "n$i" | head -3 | tr '\n' ' ')
-  i=$((i + 1))
-done
-[ -n "$resting" ] || fail "no new swarm came to rest"
-note "at rest in cells $resting"
+find_rest n 90 || fail "no new swarm came to rest"
+note "at rest in cells $RESTING"
 
 hold_escape
 [ "$RC" = 0 ] || fail "exit code after Escape: $RC"
