@@ -1,0 +1,118 @@
+// The sound output unplugged during play: the real SDL platform on SDL's
+// dummy drivers, the removal delivered as SDL reports it, through the
+// platform's own event pump.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "game/game.h"
+#include "game/globals.h"
+#include "platform/sdl_platform.h"
+
+namespace {
+
+// The output device the platform opened: the one that plays.
+SDL_AudioDeviceID OpenDevice() {
+  for (SDL_AudioDeviceID id = 1; id < 64; ++id)
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+  return 0;
+}
+
+void Removed(SDL_AudioDeviceID id, bool capture) {
+  SDL_Event e{};
+  e.type = SDL_AUDIODEVICEREMOVED;
+  e.adevice.which = id;
+  e.adevice.iscapture = capture ? 1 : 0;
+  SDL_PushEvent(&e);
+}
+
+void Push(Uint32 type, const char* text = nullptr) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_TEXTINPUT) SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+  if (type == SDL_MOUSEBUTTONDOWN) e.button.button = SDL_BUTTON_LEFT;
+  SDL_PushEvent(&e);
+}
+
+struct PlatformScope {
+  std::unique_ptr<plat::Platform> p;
+  PlatformScope() {
+    // Asked for by name, the dummy drivers are taken as the real thing.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    p = plat::StartSdlPlatform();
+    if (p) plat::SetPlatform(p.get());
+    // The pictures and sounds lie in the build folder.
+    if (chdir(ASSET_DIR) != 0) p.reset();
+  }
+  ~PlatformScope() { plat::SetPlatform(nullptr); }
+};
+
+TEST(AudioDevice, ChannelsFallSilentAndPlayingGoesOn) {
+  PlatformScope scope;
+  ASSERT_TRUE(scope.p);
+  plat::Platform& p = *scope.p;
+  const plat::Sound music = p.LoadSound("snd/Music.ogg");
+  ASSERT_NE(music, 0);
+  const plat::Channel chn = p.PlaySound(music);
+  ASSERT_TRUE(p.ChannelPlaying(chn));
+  const SDL_AudioDeviceID dev = OpenDevice();
+  ASSERT_NE(dev, 0u);
+
+  // A microphone or some other output going away is none of our business.
+  Removed(dev, true);
+  Removed(dev + 1, false);
+  p.MouseX();
+  EXPECT_TRUE(p.ChannelPlaying(chn));
+
+  Removed(dev, false);
+  p.MouseX();
+  EXPECT_EQ(SDL_GetAudioDeviceStatus(dev), SDL_AUDIO_STOPPED);
+  EXPECT_FALSE(p.ChannelPlaying(chn));
+  // Everything still answers, silently; a late second report changes
+  // nothing.
+  const plat::Channel again = p.PlaySound(music);
+  EXPECT_NE(again, 0u);
+  EXPECT_FALSE(p.ChannelPlaying(again));
+  p.StopChannel(again);
+  p.StopChannel(chn);
+  const plat::Sound hit = p.LoadSound("snd/Hit.ogg");
+  EXPECT_NE(hit, 0);
+  EXPECT_FALSE(p.ChannelPlaying(p.PlaySound(hit)));
+  Removed(dev, false);
+  p.MouseX();
+  EXPECT_FALSE(p.ChannelPlaying(p.PlaySound(hit)));
+}
+
+TEST(AudioDevice, TheGamePlaysOnWhenItsOutputIsUnplugged) {
+  PlatformScope scope;
+  ASSERT_TRUE(scope.p);
+  Push(SDL_TEXTINPUT, "x");  // leaves the first help screen
+  ASSERT_TRUE(StartUp());
+  ASSERT_NE(MusicChn, 0u);
+  EXPECT_TRUE(plat::P().ChannelPlaying(MusicChn));
+  // The net goes off the glass, so the strokes below strike the air.
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 700;
+  move.motion.y = 520;
+  SDL_PushEvent(&move);
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(Frame());
+
+  Removed(OpenDevice(), false);
+  // The music is restarted every frame and is never heard; the strokes of
+  // the net sound nowhere; the help screen still opens and closes.
+  for (int i = 0; i < 20; ++i) {
+    if (i == 5) Push(SDL_TEXTINPUT, "ab");
+    if (i % 4 == 0) Push(SDL_MOUSEBUTTONDOWN);
+    ASSERT_TRUE(Frame()) << "frame " << i;
+    EXPECT_FALSE(plat::P().ChannelPlaying(MusicChn));
+  }
+  Push(SDL_QUIT);
+  EXPECT_FALSE(Frame());
+  EXPECT_EQ(StopMusic(), 0);
+}
+
+}  // namespace
