@@ -302,7 +302,8 @@ TEST(Soak, CarelessPlayerKeepsEveryRule) {
   FakeScope scope;
   FakePlatform& f = scope.fake;
   // Start a few seconds before the signed 32-bit stamps wrap.
-  f.now = 0x7fffe000u;
+  const std::uint32_t clock_start = 0x7fffe000u;
+  f.now = clock_start;
   Player player(f, seed);
   f.Type(' ');
   ASSERT_TRUE(StartUp());
@@ -344,11 +345,12 @@ TEST(Soak, CarelessPlayerKeepsEveryRule) {
 
   const Tally& t = player.tally;
   std::printf(
-      "soak: %ld frames, seed %u: %ld startles, %ld catches, %ld boxes, "
+      "soak: %ld frames, %u s of play, seed %u: %ld startles, %ld catches, %ld "
+      "boxes, "
       "%ld congratulations, %ld help waits, %ld ends and restarts; heap %zu "
       "-> %zu bytes\n",
-      t.frames, seed, t.startles, t.catches, t.boxes, t.congrats, t.helps,
-      t.ends, heap_warm, heap_end);
+      t.frames, (f.now - clock_start) / 1000, seed, t.startles, t.catches,
+      t.boxes, t.congrats, t.helps, t.ends, heap_warm, heap_end);
 
   // Memory is flat: at most ten butterflies' worth and some slack apart.
   const auto grown = static_cast<long>(heap_end) - static_cast<long>(heap_warm);
