@@ -60,7 +60,7 @@ bool IsEdgePoint(int x, int y) {
          ((y == -46 || y == 646) && x >= 0 && x <= 800);
 }
 
-// The easing curves swing at most 12.5 % of the way beyond either end, so a
+// The easing curves swing at most 12.4 % of the way beyond either end, so a
 // flight stays within its ends widened by 13 % of its span and a pixel for
 // the position truncated when a flight is cut short.
 bool WithinFlight(double v, int from, int to) {
