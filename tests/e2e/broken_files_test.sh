@@ -11,9 +11,8 @@ e2e_init "$0" "$@"
 FIX=$(cd "$(dirname "${BASH_SOURCE[0]}")/../fixtures" && pwd)
 SRC=$(dirname "$GAME")
 [ -f "$SPY" ] || fail "message box spy not built: $SPY"
-PRELOAD=$(readlink -f "$SPY")
-asan=$(ldd "$GAME" | awk '/libasan/ {print $3}')
-[ -n "$asan" ] && PRELOAD="$asan:$PRELOAD"
+PRELOAD=$(sanitizer_preload)
+PRELOAD="${PRELOAD:+$PRELOAD:}$(readlink -f "$SPY")"
 
 mkdir "$T/clean"
 cp "$GAME" "$T/clean/wingmere2"

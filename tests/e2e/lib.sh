@@ -58,24 +58,35 @@ e2e_cleanup() {
   return 0
 }
 
+# For a sanitizer build: its runtime, which must come first among preloaded
+# libraries, and Mesa's software GL driver. The driver is unloaded before the
+# leak check at exit, which would then blame its few blocks on an unknown
+# module that no suppression can name; preloaded, it stays mapped.
+sanitizer_preload() {
+  local asan dri
+  asan=$(ldd "$GAME" | awk '/libasan/ {print $3}')
+  [ -n "$asan" ] || return 0
+  printf '%s' "$asan"
+  for dri in /usr/lib/*/dri/swrast_dri.so; do
+    [ -f "$dri" ] && printf ':%s' "$dri"
+  done
+  return 0
+}
+
 # Starts the game from the scratch folder (it must find img/ and snd/ beside
 # itself). With "spy", every message box is logged to $T/boxes.
 start_game() {
-  local preload=""
+  local preload
+  preload=$(sanitizer_preload)
   if [ "${1:-}" = spy ]; then
     [ -f "$SPY" ] || fail "message box spy not built: $SPY"
-    preload=$(readlink -f "$SPY")
-    # A sanitizer runtime must come first among the preloaded libraries.
-    local asan
-    asan=$(ldd "$GAME" | awk '/libasan/ {print $3}')
-    [ -n "$asan" ] && preload="$asan:$preload"
+    preload="${preload:+$preload:}$(readlink -f "$SPY")"
   fi
   : >"$T/boxes"
   (
     cd "$T"
-    if [ -n "$preload" ]; then
-      export LD_PRELOAD=$preload WINGMERE_MSGBOX_LOG="$T/boxes"
-    fi
+    [ -n "$preload" ] && export LD_PRELOAD=$preload
+    [ "${1:-}" = spy ] && export WINGMERE_MSGBOX_LOG="$T/boxes"
     exec "$GAME" >"$T/out" 2>"$T/err"
   ) &
   GPID=$!
