@@ -15,5 +15,14 @@ if [ "${WINGMERE_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake --build build-asan -j"$jobs"
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # Leaks inside the X, GL, D-Bus and audio libraries are theirs, not ours.
+  export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
   (cd build-asan && ctest --output-on-failure -j"$jobs")
+fi
+
+# The picture and sound loaders under libFuzzer, a bounded time each, seeded
+# with the pictures and sounds the first build generated.
+if [ "${WINGMERE_SKIP_FUZZ:-0}" != 1 ]; then
+  FUZZ_SECONDS=${FUZZ_SECONDS:-50} FUZZ_ASSETS=$PWD/build-test \
+    FUZZ_JOBS="$jobs" bash tests/fuzz/run.sh
 fi

@@ -5,7 +5,8 @@
 #   FUZZ_SECONDS=600 bash tests/fuzz/run.sh          # ten minutes a target
 #   bash tests/fuzz/run.sh fuzz_ogg                  # one target only
 # Environment: FUZZ_SECONDS (default 60), FUZZ_BUILD (default build-fuzz),
-# FUZZ_JOBS (build jobs, default 2). New corpus entries stay in
+# FUZZ_JOBS (build jobs, default 2), FUZZ_ASSETS (a build folder whose img/
+# and snd/ serve as seeds, instead of generating them here). New corpus entries stay in
 # FUZZ_BUILD/corpus/<target>, so later runs go on where this one stopped; an
 # input that finds a fault lands in FUZZ_BUILD/artifacts/<target>/.
 set -euo pipefail
@@ -18,7 +19,10 @@ targets=("$@")
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DWINGMERE_FUZZ=ON -DWINGMERE_TESTS=OFF >/dev/null
-cmake --build "$build" -j"${FUZZ_JOBS:-2}" --target "${targets[@]}" assets
+assets=${FUZZ_ASSETS:-$build}
+extra=()
+[ -n "${FUZZ_ASSETS:-}" ] || extra=(assets)
+cmake --build "$build" -j"${FUZZ_JOBS:-2}" --target "${targets[@]}" "${extra[@]}"
 
 # Leaks count as faults; the fuzzers load no system library that leaks.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
@@ -27,8 +31,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=()
 for t in "${targets[@]}"; do
   case $t in
-  fuzz_png) ext=png seeds=("$build/img") ;;
-  fuzz_ogg) ext=ogg seeds=("$build/snd") ;;
+  fuzz_png) ext=png seeds=("$assets/img") ;;
+  fuzz_ogg) ext=ogg seeds=("$assets/snd") ;;
   *) echo "unknown target $t" >&2; exit 2 ;;
   esac
   corpus=$build/corpus/$t
