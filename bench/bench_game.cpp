@@ -1,0 +1,206 @@
+// The real game on the real SDL platform, driven by a script: start-up with
+// a key queued for the first help screen, then frames of play with a full
+// swarm, nine collected pictures and the pointer moved by pushed motion
+// events (a slow round, and now and then a jerk that startles the swarm).
+//
+//   bench_game startup        time from process start to the first frame of
+//                             play on screen
+//   bench_game frames N       N frames presented without pacing: time a frame
+//   bench_game pacing N       N paced frames: rate and error against 60 Hz
+//   bench_game play S         S seconds of paced play: processor time
+//   bench_game help S         S seconds on the first help screen
+//
+// Every run also prints the start-up time and the peak resident size.
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "game/game.h"
+#include "game/globals.h"
+#include "interpose.h"
+#include "platform/sdl_platform.h"
+#include "stats.h"
+
+namespace {
+
+// A full swarm all the time: a new swarm of fewer than ten is topped up.
+void KeepFullSwarm() {
+  if (GoneCnt == 0 && BflyCnt < SlotCnt) {
+    for (int i = BflyCnt; i < SlotCnt; ++i) Bflys[i] = TBfly::build();
+    BflyCnt = SlotCnt;
+  }
+}
+
+// Nine of the ten targets collected: the panel shows icons and pictures.
+void CollectNine() {
+  for (int i = 0; i < 9; ++i) Coll[i] = TarList[i];
+  CollCnt = 9;
+}
+
+// The pointer's place at frame k: a slow ellipse (under 32 pixels a frame,
+// so the swarm settles), and every three seconds one frame 80 pixels off.
+void MovePointer(long long k) {
+  const double a = 2 * M_PI * static_cast<double>(k % 240) / 240.0;
+  int x = 380 + static_cast<int>(250 * std::cos(a));
+  int y = 300 + static_cast<int>(180 * std::sin(a));
+  if (k % 180 == 179) x += 80;
+  SDL_Event ev{};
+  ev.type = SDL_MOUSEMOTION;
+  ev.motion.x = x;
+  ev.motion.y = y;
+  SDL_PushEvent(&ev);
+}
+
+double CpuSeconds() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+         (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+long PeakKb() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return ru.ru_maxrss;
+}
+
+double MsSinceProcessStart() {
+  const char* t0 = std::getenv("BENCH_T0");
+  if (!t0) return -1;
+  return static_cast<double>(bench::NowNs() - std::atoll(t0)) / 1e6;
+}
+
+int Usage() {
+  std::fputs(
+      "usage: bench_game startup | frames N | pacing N | play S | "
+      "help S\n",
+      stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string mode = argv[1];
+  const double arg = argc > 2 ? std::atof(argv[2]) : 0;
+  bench::Hooks& h = bench::H();
+
+  auto platform = plat::StartSdlPlatform();
+  if (!platform) return 1;
+  plat::SetPlatform(platform.get());
+
+  // The first present is the cleared window, the second the help screen.
+  // The key is typed once the window has the focus: gaining it forgets
+  // whatever was typed before.
+  const auto await_help = [&] {
+    for (;;) {
+      SDL_Window* w = SDL_GetKeyboardFocus();
+      if (h.presents.load() >= 2 && w) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  double help_cpu = -1;
+  std::thread helper([&] {
+    await_help();
+    if (mode == "help") {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      const double c0 = CpuSeconds();
+      std::this_thread::sleep_for(std::chrono::duration<double>(arg));
+      help_cpu = (CpuSeconds() - c0) / arg;
+    }
+    bench::PushKey('a');
+  });
+
+  if (!StartUp()) return 1;
+  if (helper.joinable()) helper.join();
+  CollectNine();
+  long long k = 0;
+  MovePointer(k++);
+  KeepFullSwarm();
+  bool running = Frame();
+  KeepFullSwarm();
+  std::printf("startup_ms=%.2f\n", MsSinceProcessStart());
+  if (mode == "help") std::printf("help_cpu_frac=%.5f\n", help_cpu);
+
+  if (mode == "frames") {
+    const long long n = static_cast<long long>(arg);
+    // A second of paced play first: the swarm flies in and spreads out.
+    for (int i = 0; i < 60 && running; ++i) {
+      MovePointer(k++);
+      running = Frame();
+      KeepFullSwarm();
+    }
+    h.no_sleep = true;
+    const long long ex0 = h.copies_ex, rot0 = h.copies_ex_rotated,
+                    cp0 = h.copies;
+    const std::int64_t t0 = bench::NowNs();
+    for (long long i = 0; i < n && running; ++i) {
+      MovePointer(k++);
+      running = Frame();
+      KeepFullSwarm();
+    }
+    const double ms = static_cast<double>(bench::NowNs() - t0) / 1e6;
+    h.no_sleep = false;
+    std::printf("frame_ms=%.4f\n", ms / static_cast<double>(n));
+    std::printf(
+        "draws_per_frame=%.2f rotated_per_frame=%.2f "
+        "plain_copies_per_frame=%.2f\n",
+        static_cast<double>(h.copies_ex - ex0 + h.copies - cp0) / n,
+        static_cast<double>(h.copies_ex_rotated - rot0) / n,
+        static_cast<double>(h.copies - cp0) / n);
+  } else if (mode == "pacing") {
+    const long long n = static_cast<long long>(arg);
+    for (int i = 0; i < 60 && running; ++i) {
+      MovePointer(k++);
+      running = Frame();
+      KeepFullSwarm();
+    }
+    h.stamp = true;
+    const double c0 = CpuSeconds();
+    for (long long i = 0; i < n && running; ++i) {
+      MovePointer(k++);
+      running = Frame();
+      KeepFullSwarm();
+    }
+    const double cpu = CpuSeconds() - c0;
+    h.stamp = false;
+    const bench::GridFit g = bench::FitGrid(h.stamps_ns, 1e9 / 60);
+    std::printf(
+        "fps=%.4f within_1ms=%.4f max_err_ms=%.3f p99_err_ms=%.3f "
+        "cpu_per_frame_ms=%.3f\n",
+        g.fps, g.within_1ms, g.max_err_ms, g.p99_err_ms,
+        1e3 * cpu / static_cast<double>(n));
+  } else if (mode == "play") {
+    for (int i = 0; i < 60 && running; ++i) {
+      MovePointer(k++);
+      running = Frame();
+      KeepFullSwarm();
+    }
+    const double c0 = CpuSeconds();
+    const std::int64_t t0 = bench::NowNs();
+    while (running &&
+           bench::NowNs() - t0 < static_cast<std::int64_t>(arg * 1e9)) {
+      MovePointer(k++);
+      running = Frame();
+      KeepFullSwarm();
+    }
+    const double wall = static_cast<double>(bench::NowNs() - t0) / 1e9;
+    std::printf("play_cpu_frac=%.5f\n", (CpuSeconds() - c0) / wall);
+  } else if (mode != "startup" && mode != "help") {
+    return Usage();
+  }
+
+  StopMusic();
+  std::printf("peak_kb=%ld\n", PeakKb());
+  plat::SetPlatform(nullptr);
+  return 0;
+}

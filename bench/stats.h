@@ -1,0 +1,47 @@
+// Presentation moments against an ideal grid of fixed period.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace bench {
+
+struct GridFit {
+  double fps = 0;
+  double within_1ms = 0;  // share of presentations within 1 ms of the grid
+  double max_err_ms = 0;
+  double p99_err_ms = 0;
+};
+
+// Each moment is matched to its nearest grid line; the grid's phase is the
+// median offset, so one late frame does not move the grid for the rest.
+inline GridFit FitGrid(const std::vector<std::int64_t>& t, double period_ns) {
+  GridFit g;
+  if (t.size() < 2) return g;
+  std::vector<double> off;
+  off.reserve(t.size());
+  for (const std::int64_t ti : t) {
+    const double since = static_cast<double>(ti - t.front());
+    off.push_back(since - std::round(since / period_ns) * period_ns);
+  }
+  std::vector<double> sorted = off;
+  std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2,
+                   sorted.end());
+  const double phase = sorted[sorted.size() / 2];
+  std::vector<double> err;
+  for (const double o : off) err.push_back(std::fabs(o - phase) / 1e6);
+  std::sort(err.begin(), err.end());
+  g.fps = static_cast<double>(t.size() - 1) * 1e9 /
+          static_cast<double>(t.back() - t.front());
+  g.within_1ms =
+      static_cast<double>(std::upper_bound(err.begin(), err.end(), 1.0) -
+                          err.begin()) /
+      static_cast<double>(err.size());
+  g.max_err_ms = err.back();
+  g.p99_err_ms = err[std::min(err.size() - 1, err.size() * 99 / 100)];
+  return g;
+}
+
+}  // namespace bench
