@@ -30,23 +30,16 @@ std::size_t ReadCb(void* out, std::size_t item, std::size_t n, void* user) {
   return got / item;
 }
 
-int SeekCb(void* user, ogg_int64_t offset, int whence) {
-  auto* src = static_cast<Source*>(user);
-  long long base = 0;
-  if (whence == SEEK_CUR)
-    base = static_cast<long long>(src->pos);
-  else if (whence == SEEK_END)
-    base = static_cast<long long>(src->size);
-  else if (whence != SEEK_SET)
-    return -1;
-  const long long to = base + offset;
-  if (to < 0 || to > static_cast<long long>(src->size)) return -1;
-  src->pos = static_cast<std::size_t>(to);
-  return 0;
-}
-
-long TellCb(void* user) {
-  return static_cast<long>(static_cast<Source*>(user)->pos);
+// The granule position of the file's last page: the sound's length in
+// frames as the file claims it, or -1 when there is no page.
+long long LastGranule(const std::uint8_t* d, std::size_t n) {
+  for (std::size_t i = n < 27 ? 0 : n - 27 + 1; i-- > 0;) {
+    if (std::memcmp(d + i, "OggS", 4) != 0) continue;
+    std::uint64_t g = 0;
+    for (int k = 7; k >= 0; --k) g = g << 8 | d[i + 6 + k];
+    return static_cast<long long>(g);
+  }
+  return -1;
 }
 
 // Owns an opened OggVorbis_File.
@@ -60,7 +53,10 @@ struct OpenFile {
 std::optional<Pcm> DecodeOgg(const std::uint8_t* data, std::size_t size) {
   if (!data || size == 0) return std::nullopt;
   Source src{data, size, 0};
-  const ov_callbacks cb{ReadCb, SeekCb, nullptr, TellCb};
+  // Opened as a stream, without seeking: the sound is read once from start
+  // to end anyway, and libvorbisfile's scan of a seekable file leaks memory
+  // when that scan fails on some damaged files.
+  const ov_callbacks cb{ReadCb, nullptr, nullptr, nullptr};
   OpenFile f;
   if (ov_open_callbacks(&src, &f.vf, nullptr, 0, cb) != 0) {
     // A failed open has already cleared the file; leave it zeroed so the
@@ -76,10 +72,8 @@ std::optional<Pcm> DecodeOgg(const std::uint8_t* data, std::size_t size) {
   pcm.rate = static_cast<int>(vi->rate);
   pcm.channels = vi->channels;
   const long long max_frames = MaxSeconds * pcm.rate;
-  const ogg_int64_t total = ov_pcm_total(&f.vf, -1);
-  if (total > max_frames) return std::nullopt;
-  if (total > 0)
-    pcm.samples.reserve(static_cast<std::size_t>(total) * pcm.channels);
+  // A claim of hours of sound is refused before decoding any of it.
+  if (LastGranule(data, size) > max_frames) return std::nullopt;
 
   char buf[8192];
   for (;;) {
