@@ -24,31 +24,51 @@ std::optional<MixSound> ConvertForMixer(const Pcm& pcm, int rate) {
   if (!stream) return std::nullopt;
   // SDL's resampler keeps back its last stretch of output even when
   // flushed, so the sound goes in with a tail of silence that is cut off
-  // again: every sound keeps its full length and nothing more.
-  const std::size_t in_frames = pcm.samples.size() / pcm.channels;
+  // again: every sound keeps its full length and nothing more. It goes in
+  // in slices, taken out as they come, so the converter's own buffers stay
+  // small and the output is the only full-length copy.
+  const std::size_t ch = static_cast<std::size_t>(pcm.channels);
+  const std::size_t in_frames = pcm.samples.size() / ch;
   const std::size_t pad = static_cast<std::size_t>(pcm.rate / 10 + 256);
-  std::vector<std::int16_t> padded(pcm.samples);
-  padded.resize((in_frames + pad) * pcm.channels, 0);
-  const std::size_t bytes = padded.size() * sizeof(std::int16_t);
-  if (bytes > 0x7fffffff) return std::nullopt;
-  if (SDL_AudioStreamPut(stream.get(), padded.data(),
-                         static_cast<int>(bytes)) != 0 ||
-      SDL_AudioStreamFlush(stream.get()) != 0)
-    return std::nullopt;
   const std::size_t want =
       (in_frames * static_cast<std::size_t>(rate) + pcm.rate - 1) /
       static_cast<std::size_t>(pcm.rate);
   MixSound out;
-  out.frames.resize(
-      static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) /
-      sizeof(float));
-  const int got =
-      SDL_AudioStreamGet(stream.get(), out.frames.data(),
-                         static_cast<int>(out.frames.size() * sizeof(float)));
-  if (got < 0) return std::nullopt;
-  const std::size_t frames =
-      static_cast<std::size_t>(got) / (2 * sizeof(float));
-  out.frames.resize(2 * std::min(frames, want));
+  out.frames.reserve(2 * want + 2 * 4096);
+  const auto take = [&]() {
+    const int avail = SDL_AudioStreamAvailable(stream.get());
+    if (avail <= 0) return avail == 0;
+    const std::size_t old = out.frames.size();
+    out.frames.resize(old + static_cast<std::size_t>(avail) / sizeof(float));
+    const int got =
+        SDL_AudioStreamGet(stream.get(), out.frames.data() + old, avail);
+    if (got < 0) return false;
+    out.frames.resize(old + static_cast<std::size_t>(got) / sizeof(float));
+    return true;
+  };
+  constexpr std::size_t Slice = 16384;  // frames
+  const std::vector<std::int16_t> silence(Slice * ch, 0);
+  for (std::size_t at = 0; at < in_frames + pad; at += Slice) {
+    const std::size_t n = std::min(Slice, in_frames + pad - at);
+    const std::size_t real = at < in_frames ? std::min(n, in_frames - at) : 0;
+    if (real > 0 &&
+        SDL_AudioStreamPut(
+            stream.get(), pcm.samples.data() + at * ch,
+            static_cast<int>(real * ch * sizeof(std::int16_t))) != 0)
+      return std::nullopt;
+    if (n > real &&
+        SDL_AudioStreamPut(
+            stream.get(), silence.data(),
+            static_cast<int>((n - real) * ch * sizeof(std::int16_t))) != 0)
+      return std::nullopt;
+    if (!take()) return std::nullopt;
+    if (out.frames.size() / 2 >= want) break;
+  }
+  if (out.frames.size() / 2 < want) {
+    if (SDL_AudioStreamFlush(stream.get()) != 0 || !take()) return std::nullopt;
+  }
+  out.frames.resize(2 * std::min(out.frames.size() / 2, want));
+  out.frames.shrink_to_fit();
   return out;
 }
 
