@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
   const double arg = argc > 2 ? std::atof(argv[2]) : 0;
   bench::Hooks& h = bench::H();
 
-  auto platform = plat::StartSdlPlatform();
+  // As main does: the music decodes while the pictures load.
+  auto platform = plat::StartSdlPlatform({"snd/Music.ogg"});
   if (!platform) return 1;
   plat::SetPlatform(platform.get());
 

@@ -3,7 +3,9 @@
 #include "platform/sdl_platform.h"
 
 int main() {
-  auto platform = plat::StartSdlPlatform();
+  // The music is by far the largest file: it decodes while the window
+  // opens and the pictures load, and is still loaded in its turn.
+  auto platform = plat::StartSdlPlatform({"snd/Music.ogg"});
   if (!platform) return 1;
   plat::SetPlatform(platform.get());
   const int rc = GameMain();

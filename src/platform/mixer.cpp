@@ -17,6 +17,20 @@ Channel MakeChannel(int slot, std::uint64_t gen) {
 std::optional<MixSound> ConvertForMixer(const Pcm& pcm, int rate) {
   if (pcm.channels < 1 || pcm.channels > 2 || pcm.rate <= 0 || rate <= 0)
     return std::nullopt;
+  const std::size_t ch = static_cast<std::size_t>(pcm.channels);
+  const std::size_t in_frames = pcm.samples.size() / ch;
+  if (pcm.rate == rate) {
+    // Nothing to resample: widen each sample (as SDL does, by 1/32768) and
+    // give a mono sound both sides. Far quicker than SDL's audio stream.
+    MixSound out;
+    out.frames.resize(2 * in_frames);
+    const std::int16_t* in = pcm.samples.data();
+    for (std::size_t i = 0; i < in_frames; ++i) {
+      out.frames[2 * i] = in[i * ch] * (1.0f / 32768.0f);
+      out.frames[2 * i + 1] = in[i * ch + ch - 1] * (1.0f / 32768.0f);
+    }
+    return out;
+  }
   std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
       SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(pcm.channels),
                          pcm.rate, AUDIO_F32SYS, 2, rate),
@@ -27,8 +41,6 @@ std::optional<MixSound> ConvertForMixer(const Pcm& pcm, int rate) {
   // again: every sound keeps its full length and nothing more. It goes in
   // in slices, taken out as they come, so the converter's own buffers stay
   // small and the output is the only full-length copy.
-  const std::size_t ch = static_cast<std::size_t>(pcm.channels);
-  const std::size_t in_frames = pcm.samples.size() / ch;
   const std::size_t pad = static_cast<std::size_t>(pcm.rate / 10 + 256);
   const std::size_t want =
       (in_frames * static_cast<std::size_t>(rate) + pcm.rate - 1) /

@@ -13,7 +13,9 @@ AudioOut::AudioOut() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   subsystem_ = true;
   SDL_AudioSpec want{};
-  want.freq = 48000;
+  // The game's sounds are all at 44.1 kHz: a device at their rate needs no
+  // resampling at load, which would cost more than decoding them.
+  want.freq = 44100;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = 1024;
@@ -47,14 +49,31 @@ void AudioOut::Fill(void* self, Uint8* stream, int len) {
                   len / static_cast<int>(2 * sizeof(float)));
 }
 
-Sound AudioOut::Load(const std::string& path) {
+std::optional<MixSound> AudioOut::Prepare(const std::string& path, int rate,
+                                          bool audible) {
   const auto file = ReadFile(path);
-  if (!file) return 0;
+  if (!file) return std::nullopt;
   const auto pcm = DecodeOgg(file->data(), file->size());
-  if (!pcm) return 0;
+  if (!pcm) return std::nullopt;
   // Without a device the sound only has to exist; its samples are never used.
-  if (dev_ == 0) return mixer_.Add(MixSound{});
-  auto snd = ConvertForMixer(*pcm, rate_);
+  if (!audible) return MixSound{};
+  return ConvertForMixer(*pcm, rate);
+}
+
+void AudioOut::Preload(const std::string& path) {
+  if (early_.count(path)) return;
+  early_[path] = std::async(std::launch::async, &AudioOut::Prepare, path, rate_,
+                            dev_ != 0);
+}
+
+Sound AudioOut::Load(const std::string& path) {
+  std::optional<MixSound> snd;
+  if (auto it = early_.find(path); it != early_.end()) {
+    snd = it->second.get();
+    early_.erase(it);
+  } else {
+    snd = Prepare(path, rate_, dev_ != 0);
+  }
   if (!snd) return 0;
   // Adding a sound does not touch what the audio thread reads.
   return mixer_.Add(std::move(*snd));

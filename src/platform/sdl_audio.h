@@ -5,6 +5,9 @@
 #include <SDL_audio.h>
 
 #include <cstdint>
+#include <future>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/mixer.h"
@@ -19,6 +22,9 @@ class AudioOut {
   AudioOut(const AudioOut&) = delete;
   AudioOut& operator=(const AudioOut&) = delete;
 
+  // Starts reading, decoding and converting `path` on a worker thread; the
+  // first Load of the same path takes the result, in its own turn.
+  void Preload(const std::string& path);
   Sound Load(const std::string& path);
   Channel Play(Sound snd);
   bool Playing(Channel chn);
@@ -28,13 +34,19 @@ class AudioOut {
 
  private:
   static void Fill(void* self, Uint8* stream, int len);
+  // The sound ready for the mixer (empty when it is never to be heard);
+  // nullopt when it cannot be read or decoded.
+  static std::optional<MixSound> Prepare(const std::string& path, int rate,
+                                         bool audible);
   void Close();
 
   SDL_AudioDeviceID dev_ = 0;
   bool subsystem_ = false;
-  int rate_ = 48000;
+  int rate_ = 44100;
   Mixer mixer_;
   std::uint64_t silent_plays_ = 0;
+  // Destroyed first: a preload still running is waited for.
+  std::map<std::string, std::future<std::optional<MixSound>>> early_;
 };
 
 }  // namespace plat

@@ -209,6 +209,7 @@ class SdlPlatform final : public Platform {
   Sound LoadSound(const std::string& path) override {
     return audio_->Load(path);
   }
+  void Preload(const std::string& path) { audio_->Preload(path); }
   Channel PlaySound(Sound snd) override { return audio_->Play(snd); }
   bool ChannelPlaying(Channel chn) override { return audio_->Playing(chn); }
   void StopChannel(Channel chn) override { audio_->Stop(chn); }
@@ -430,7 +431,8 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace plat {
 
-std::unique_ptr<Platform> StartSdlPlatform() {
+std::unique_ptr<Platform> StartSdlPlatform(
+    const std::vector<std::string>& early_sounds) {
   // img/ and snd/ lie beside the program, wherever it is started from.
   if (char* base = SDL_GetBasePath()) {
     if (chdir(base) != 0)
@@ -445,7 +447,9 @@ std::unique_ptr<Platform> StartSdlPlatform() {
     std::fprintf(stderr, "wingmere2: cannot start SDL: %s\n", SDL_GetError());
     return nullptr;
   }
-  return std::make_unique<SdlPlatform>();
+  auto platform = std::make_unique<SdlPlatform>();
+  for (const std::string& path : early_sounds) platform->Preload(path);
+  return platform;
 }
 
 }  // namespace plat

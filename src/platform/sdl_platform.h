@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -12,6 +14,9 @@ namespace plat {
 // leaves a silent game) and makes the program's folder the current folder.
 // nullptr, with one line on stderr, when SDL cannot start. Destroying the
 // platform closes the window first and then shuts the audio down.
-std::unique_ptr<Platform> StartSdlPlatform();
+// `early_sounds` start decoding on a worker thread at once; loading one of
+// them later takes the result, so a long sound is ready sooner.
+std::unique_ptr<Platform> StartSdlPlatform(
+    const std::vector<std::string>& early_sounds = {});
 
 }  // namespace plat
