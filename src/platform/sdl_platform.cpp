@@ -179,9 +179,13 @@ class SdlPlatform final : public Platform {
 
   void Flip() override {
     if (!renderer_) return;
+    // SDL queues the frame's draws and runs them only at a change of target
+    // or at presenting: drawing it all before the sleep shows the frame at
+    // its moment rather than a drawing's time after it.
+    PrepareShow();
     const std::int64_t show_at = NextFrame(schedule_, NowMs());
     SleepUntilNs(show_at * 1000000);
-    Present();
+    Show();
   }
 
   // Pictures.
@@ -359,11 +363,19 @@ class SdlPlatform final : public Platform {
   // Shows the canvas; the window is cleared first so the bars around a
   // scaled canvas stay black.
   void Present() {
+    PrepareShow();
+    Show();
+  }
+  void PrepareShow() {
     SDL_Renderer* r = renderer_.get();
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_RenderCopy(r, canvas_.get(), nullptr, nullptr);
+    SDL_RenderFlush(r);
+  }
+  void Show() {
+    SDL_Renderer* r = renderer_.get();
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, canvas_.get());
     input_.exposed = false;
