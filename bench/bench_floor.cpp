@@ -28,7 +28,25 @@ namespace {
 
 constexpr int W = 863, H = 600;
 
+struct SdlFree {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+template <typename T>
+using Own = std::unique_ptr<T, SdlFree>;
+
+// Shuts SDL down after everything else; closes the audio device first.
+struct SdlRuntime {
+  SDL_AudioDeviceID dev = 0;
+  ~SdlRuntime() {
+    if (dev) SDL_CloseAudioDevice(dev);
+    SDL_Quit();
+  }
+};
+
 struct Tex {
+  Own<SDL_Texture> own;
   SDL_Texture* t = nullptr;
   int w = 0, h = 0;
 };
@@ -40,10 +58,14 @@ Tex LoadPicture(SDL_Renderer* r, const std::string& path) {
   img.format = PNG_FORMAT_RGBA;
   std::vector<png_byte> px(PNG_IMAGE_SIZE(img));
   if (!png_image_finish_read(&img, nullptr, px.data(), 0, nullptr)) return {};
-  Tex t{SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                          static_cast<int>(img.width),
-                          static_cast<int>(img.height)),
-        static_cast<int>(img.width), static_cast<int>(img.height)};
+  Tex t;
+  t.own.reset(SDL_CreateTexture(
+      r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+      static_cast<int>(img.width), static_cast<int>(img.height)));
+  t.t = t.own.get();
+  t.w = static_cast<int>(img.width);
+  t.h = static_cast<int>(img.height);
+  if (!t.t) return {};
   SDL_UpdateTexture(t.t, nullptr, px.data(), t.w * 4);
   SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.t, SDL_ScaleModeLinear);
@@ -54,6 +76,10 @@ std::vector<std::int16_t> LoadSound(const std::string& path) {
   std::vector<std::int16_t> pcm;
   OggVorbis_File vf;
   if (ov_fopen(path.c_str(), &vf) != 0) return pcm;
+  struct Clear {
+    OggVorbis_File* f;
+    ~Clear() { ov_clear(f); }
+  } clear{&vf};
   char buf[8192];
   int section = 0;
   long got;
@@ -62,7 +88,6 @@ std::vector<std::int16_t> LoadSound(const std::string& path) {
     pcm.resize(old + static_cast<std::size_t>(got) / 2);
     std::memcpy(pcm.data() + old, buf, static_cast<std::size_t>(got));
   }
-  ov_clear(&vf);
   return pcm;
 }
 
@@ -169,7 +194,8 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
   Music music;
-  SDL_AudioDeviceID dev = 0;
+  SdlRuntime sdl;
+  SDL_AudioDeviceID& dev = sdl.dev;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     SDL_AudioSpec want{};
     want.freq = 48000;
@@ -188,8 +214,10 @@ int main(int argc, char** argv) {
       win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!win || !r) return 1;
   SDL_RenderSetLogicalSize(r, W, H);
-  SDL_Texture* canvas = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, W, H);
+  Own<SDL_Texture> own_canvas(SDL_CreateTexture(
+      r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H));
+  SDL_Texture* canvas = own_canvas.get();
+  if (!canvas) return 1;
   SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
   SDL_SetRenderTarget(r, canvas);
   SDL_SetRenderDrawColor(r, 200, 180, 150, 255);
@@ -200,6 +228,13 @@ int main(int argc, char** argv) {
   SDL_SetRenderTarget(r, canvas);
 
   Scene s{r, canvas, {}, {}, {}, {}, {}};
+  // The audio thread reads the music: stop it before the sounds go.
+  struct Pause {
+    SDL_AudioDeviceID dev;
+    ~Pause() {
+      if (dev) SDL_PauseAudioDevice(dev, 1);
+    }
+  };
   s.net = LoadPicture(r, "img/Net.png");
   s.bckg = LoadPicture(r, "img/Bckg.png");
   s.panel = LoadPicture(r, "img/Col_Ugrd.png");
@@ -208,6 +243,7 @@ int main(int argc, char** argv) {
     s.icons.push_back(LoadPicture(r, "img/t" + std::to_string(n) + ".png"));
   }
   std::vector<std::vector<std::int16_t>> sounds;
+  const Pause pause{dev};
   for (const char* name : {"Music", "Hit", "W_Hit", "Catched", "Double"})
     sounds.push_back(LoadSound(std::string("snd/") + name + ".ogg"));
   for (const Tex& t : s.strips)
@@ -255,7 +291,5 @@ int main(int argc, char** argv) {
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
   std::printf("peak_kb=%ld\n", ru.ru_maxrss);
-  if (dev) SDL_CloseAudioDevice(dev);
-  SDL_Quit();
   return 0;
 }

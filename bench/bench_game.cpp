@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -100,29 +101,33 @@ int main(int argc, char** argv) {
   plat::SetPlatform(platform.get());
 
   // The first present is the cleared window, the second the help screen.
-  // The key is typed once the window has the focus: gaining it forgets
-  // whatever was typed before.
-  const auto await_help = [&] {
-    for (;;) {
-      SDL_Window* w = SDL_GetKeyboardFocus();
-      if (h.presents.load() >= 2 && w) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  };
+  // Gaining the focus forgets what was typed, and the window may gain it
+  // late, so a key is typed every 100 ms until the screen is left; the
+  // extra keys are swallowed afterwards.
+  std::atomic<bool> started{false};
   double help_cpu = -1;
   std::thread helper([&] {
-    await_help();
+    while (h.presents.load() < 2)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (mode == "help") {
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       const double c0 = CpuSeconds();
       std::this_thread::sleep_for(std::chrono::duration<double>(arg));
       help_cpu = (CpuSeconds() - c0) / arg;
     }
-    bench::PushKey('a');
+    while (!started.load()) {
+      bench::PushKey('a');
+      for (int i = 0; i < 100 && !started.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   });
 
-  if (!StartUp()) return 1;
-  if (helper.joinable()) helper.join();
+  const bool ok = StartUp();
+  started = true;
+  helper.join();
+  if (!ok) return 1;
+  while (plat::P().GetKey() != 0) {
+  }
   CollectNine();
   long long k = 0;
   MovePointer(k++);
