@@ -14,7 +14,7 @@
 
 #include "scene.h"
 #include "sound.h"
-#include "species.h"
+#include "butterflies.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "rng.h"
-#include "species.h"
+#include "butterflies.h"
 
 namespace gen {
 namespace {

@@ -1,7 +1,7 @@
 // Each species' wings are painted once, as the right pair in wing
 // coordinates (body at the origin, x outwards, y down), then mirrored for
 // the left pair and squeezed horizontally by the cosine of the fold angle.
-#include "species.h"
+#include "butterflies.h"
 
 #include <cmath>
 #include <functional>
