@@ -22,13 +22,18 @@ raw=$(mktemp)
 trap 'rm -f "$raw"' EXIT
 export SDL_AUDIODRIVER=dummy
 
-# run RENDERER WHO ARGS...: one run; every key=value it prints is recorded
-# as "RENDERER WHO key value".
+# run RENDERER WHO MODE ARGS...: one run; every key=value it prints is
+# recorded as "RENDERER WHO key value". Start-up counts only from the runs
+# made for it (the help screen's run waits there on purpose); wall and
+# processor time of whole runs of different kinds are left out.
 run() {
-  local rdr=$1 who=$2
+  local rdr=$1 who=$2 mode=$3
+  local skip='^(wall_s|cpu_s)='
+  [ "$mode" = startup ] || skip='^(wall_s|cpu_s|startup_ms)='
   shift 2
   SDL_RENDER_DRIVER=$rdr "$b/bench_spawn" "$b/bench_$who" "$@" |
-    tr ' ' '\n' | grep = | sed "s/^/$rdr $who /; s/=/ /" >>"$raw"
+    tr ' ' '\n' | grep = | grep -Ev "$skip" |
+    sed "s/^/$rdr $who /; s/=/ /" >>"$raw"
 }
 
 for rdr in software opengl; do
