@@ -24,7 +24,7 @@ struct DrawCall {
 };
 
 class FakePlatform : public plat::Platform {
-public:
+ public:
   FakePlatform();
   ~FakePlatform() override;
 
@@ -45,7 +45,7 @@ public:
   int clsr = 0, clsg = 0, clsb = 0;
   int cr = 255, cg = 255, cb = 255;
   float rot = 0, sx = 1, sy = 1;
-  std::vector<DrawCall> draws;  // since the last Flip
+  std::vector<DrawCall> draws;       // since the last Flip
   std::vector<DrawCall> last_frame;  // what the last Flip presented
   int flips = 0;
   bool window_open = false;
@@ -131,7 +131,7 @@ public:
   std::vector<DrawCall> DrawsOf(plat::Image img) const;
   std::string FileName(plat::Sound snd) const;
 
-private:
+ private:
   // A draw with the present drawing state.
   DrawCall Current(float x, float y) const;
   int next_image_ = 1;

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "butterflies.h"
 #include "scene.h"
 #include "sound.h"
-#include "butterflies.h"
 
 namespace {
 

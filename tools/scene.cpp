@@ -3,8 +3,8 @@
 #include <cmath>
 #include <tuple>
 
-#include "rng.h"
 #include "butterflies.h"
+#include "rng.h"
 
 namespace gen {
 namespace {

@@ -17,6 +17,8 @@ Platform& P() {
   return *current;
 }
 
-void SetPlatform(Platform* p) { current = p; }
+void SetPlatform(Platform* p) {
+  current = p;
+}
 
 }  // namespace plat

@@ -23,7 +23,7 @@ constexpr int CanvasW = 863;
 constexpr int CanvasH = 600;
 
 class Platform {
-public:
+ public:
   virtual ~Platform() = default;
 
   // Clock and chance.
