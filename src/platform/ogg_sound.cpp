@@ -12,6 +12,10 @@ namespace {
 // The music is about a minute long; ten minutes is beyond anything we ship
 // and keeps a lying header from eating memory.
 constexpr long long MaxSeconds = 600;
+// Sampling rates a real sound can have; a lying header beyond them makes
+// the converter to the device's rate fail inside SDL, which leaks.
+constexpr long MinRate = 1000;
+constexpr long MaxRate = 192000;
 
 struct Source {
   const std::uint8_t* data;
@@ -65,7 +69,8 @@ std::optional<Pcm> DecodeOgg(const std::uint8_t* data, std::size_t size) {
     return std::nullopt;
   }
   const vorbis_info* vi = ov_info(&f.vf, -1);
-  if (!vi || vi->channels < 1 || vi->channels > 2 || vi->rate <= 0)
+  if (!vi || vi->channels < 1 || vi->channels > 2 || vi->rate < MinRate ||
+      vi->rate > MaxRate)
     return std::nullopt;
 
   Pcm pcm;
