@@ -204,7 +204,7 @@ TEST(PlatformOgg, DecodesMonoAndStereoAtTheirOwnRate) {
 
 TEST(PlatformOgg, RefusesWhatItCannotPlay) {
   EXPECT_FALSE(Ogg(Fixture("three_ch.ogg")));
-  EXPECT_FALSE(Ogg(Fixture("rate_2g.ogg")));  // a header claiming 2 GHz
+  EXPECT_FALSE(Ogg(Fixture("rate_2g.ogg")));   // a header claiming 2 GHz
   EXPECT_TRUE(Ogg(Fixture("rate_7919.ogg")));  // odd, but a real rate
   EXPECT_FALSE(plat::DecodeOgg(nullptr, 0));
   auto good = Fixture("tone_mono.ogg");
