@@ -1,6 +1,9 @@
 // The mixer's channel handles and its sum, without an audio device.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/decode.h"
 #include "platform/mixer.h"
 
 using plat::Channel;
@@ -9,8 +12,9 @@ using plat::MixSound;
 
 namespace {
 
-MixSound Constant(float v, int frames) {
-  return MixSound{std::vector<float>(2 * std::size_t(frames), v)};
+// A stereo sound holding one value; v = 8192 is a quarter of full scale.
+MixSound Constant(std::int16_t v, int frames) {
+  return MixSound{std::vector<std::int16_t>(2 * std::size_t(frames), v), 2};
 }
 
 std::vector<float> MixFrames(Mixer& m, int frames) {
@@ -23,8 +27,8 @@ std::vector<float> MixFrames(Mixer& m, int frames) {
 
 TEST(PlatformMixer, HandlesStayTruthfulAfterTheirSlotIsReused) {
   Mixer m;
-  const plat::Sound a = m.Add(Constant(0.25f, 4));
-  const plat::Sound b = m.Add(Constant(0.5f, 100));
+  const plat::Sound a = m.Add(Constant(8192, 4));
+  const plat::Sound b = m.Add(Constant(16384, 100));
   const Channel first = m.Play(a);
   ASSERT_NE(first, 0u);
   EXPECT_TRUE(m.Playing(first));
@@ -50,8 +54,8 @@ TEST(PlatformMixer, HandlesStayTruthfulAfterTheirSlotIsReused) {
 
 TEST(PlatformMixer, PlaysOverlapAndTheSumIsClipped) {
   Mixer m;
-  const plat::Sound quiet = m.Add(Constant(0.25f, 3));
-  const plat::Sound loud = m.Add(Constant(0.75f, 2));
+  const plat::Sound quiet = m.Add(Constant(8192, 3));
+  const plat::Sound loud = m.Add(Constant(24576, 2));
   m.Play(quiet);
   m.Play(loud);
   m.Play(loud);
@@ -62,8 +66,8 @@ TEST(PlatformMixer, PlaysOverlapAndTheSumIsClipped) {
 
 TEST(PlatformMixer, AFullTableGivesUpThePlayNearestItsEnd) {
   Mixer m;
-  const plat::Sound music = m.Add(Constant(0.01f, 1000));
-  const plat::Sound blip = m.Add(Constant(0.01f, 10));
+  const plat::Sound music = m.Add(Constant(328, 1000));
+  const plat::Sound blip = m.Add(Constant(328, 10));
   std::vector<Channel> chans;
   for (int i = 0; i < Mixer::Slots - 1; ++i) chans.push_back(m.Play(music));
   const Channel short_one = m.Play(blip);
@@ -73,24 +77,57 @@ TEST(PlatformMixer, AFullTableGivesUpThePlayNearestItsEnd) {
   for (Channel c : chans) EXPECT_TRUE(m.Playing(c));
 }
 
-TEST(PlatformMixer, ConversionGivesStereoFloatAtTheDeviceRate) {
+TEST(PlatformMixer, StoredSamplesPlayBackAsDecoded) {
+  // At the device's own rate a sound is kept as it was decoded, and the mix
+  // of it alone is each sample widened by 1/32768: mono on both sides.
+  struct Case {
+    const char* what;
+    plat::Pcm pcm;
+  };
+  const std::vector<std::int16_t> edges{-32768, 32767, -1, 0, 1, 12345};
+  const auto file = plat::ReadFile(std::string(ASSET_DIR) + "/snd/Hit.ogg");
+  ASSERT_TRUE(file);
+  const auto hit = plat::DecodeOgg(file->data(), file->size());
+  ASSERT_TRUE(hit);
+  const Case cases[] = {{"stereo edges", {44100, 2, edges}},
+                        {"mono edges", {44100, 1, edges}},
+                        {"Hit.ogg", *hit}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto snd = plat::ConvertForMixer(c.pcm, 44100);
+    ASSERT_TRUE(snd);
+    EXPECT_EQ(snd->samples, c.pcm.samples);
+    Mixer m;
+    m.Play(m.Add(std::move(*snd)));
+    const std::size_t ch = static_cast<std::size_t>(c.pcm.channels);
+    const int frames = static_cast<int>(c.pcm.samples.size() / ch);
+    const auto out = MixFrames(m, frames + 1);
+    for (std::size_t f = 0; f < static_cast<std::size_t>(frames); ++f)
+      for (std::size_t side = 0; side < 2; ++side) {
+        const float want = c.pcm.samples[f * ch + side % ch] / 32768.0f;
+        ASSERT_NEAR(out[2 * f + side], want, 1e-6f) << "frame " << f;
+      }
+    EXPECT_EQ(out[2 * std::size_t(frames)], 0.0f) << "played past its end";
+  }
+}
+
+TEST(PlatformMixer, ConversionResamplesToTheDeviceRate) {
   plat::Pcm mono{8000, 1, std::vector<std::int16_t>(800, 16384)};
   const auto snd = plat::ConvertForMixer(mono, 16000);
   ASSERT_TRUE(snd);
+  EXPECT_EQ(snd->channels, 1);
   EXPECT_EQ(snd->FrameCount(), 1600u);  // the whole sound, the tail too
-  EXPECT_NEAR(snd->frames[2 * 1590], 0.5f, 0.05f);
-  const std::size_t mid = snd->FrameCount() / 2;
-  EXPECT_NEAR(snd->frames[2 * mid], 0.5f, 0.01f);
-  EXPECT_NEAR(snd->frames[2 * mid + 1], 0.5f, 0.01f);
+  EXPECT_NEAR(snd->samples[1590], 16384, 1600);
+  EXPECT_NEAR(snd->samples[800], 16384, 330);
 
   plat::Pcm stereo{16000, 2, {}};
   for (int i = 0; i < 100; ++i)
     stereo.samples.insert(stereo.samples.end(), {-16384, 8192});
-  const auto same = plat::ConvertForMixer(stereo, 16000);
-  ASSERT_TRUE(same);
-  ASSERT_EQ(same->FrameCount(), 100u);
-  EXPECT_NEAR(same->frames[100], -0.5f, 0.001f);
-  EXPECT_NEAR(same->frames[101], 0.25f, 0.001f);
+  const auto twice = plat::ConvertForMixer(stereo, 32000);
+  ASSERT_TRUE(twice);
+  ASSERT_EQ(twice->FrameCount(), 200u);
+  EXPECT_NEAR(twice->samples[200], -16384, 33);
+  EXPECT_NEAR(twice->samples[201], 8192, 33);
 
   EXPECT_FALSE(plat::ConvertForMixer(plat::Pcm{8000, 3, {0, 0, 0}}, 16000));
 }

@@ -14,26 +14,16 @@ Channel MakeChannel(int slot, std::uint64_t gen) {
 }
 }  // namespace
 
-std::optional<MixSound> ConvertForMixer(const Pcm& pcm, int rate) {
+std::optional<MixSound> ConvertForMixer(Pcm pcm, int rate) {
   if (pcm.channels < 1 || pcm.channels > 2 || pcm.rate <= 0 || rate <= 0)
     return std::nullopt;
+  if (pcm.rate == rate) return MixSound{std::move(pcm.samples), pcm.channels};
   const std::size_t ch = static_cast<std::size_t>(pcm.channels);
   const std::size_t in_frames = pcm.samples.size() / ch;
-  if (pcm.rate == rate) {
-    // Nothing to resample: widen each sample (as SDL does, by 1/32768) and
-    // give a mono sound both sides. Far quicker than SDL's audio stream.
-    MixSound out;
-    out.frames.resize(2 * in_frames);
-    const std::int16_t* in = pcm.samples.data();
-    for (std::size_t i = 0; i < in_frames; ++i) {
-      out.frames[2 * i] = in[i * ch] * (1.0f / 32768.0f);
-      out.frames[2 * i + 1] = in[i * ch + ch - 1] * (1.0f / 32768.0f);
-    }
-    return out;
-  }
   std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
       SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(pcm.channels),
-                         pcm.rate, AUDIO_F32SYS, 2, rate),
+                         pcm.rate, AUDIO_S16SYS,
+                         static_cast<Uint8>(pcm.channels), rate),
       SDL_FreeAudioStream);
   if (!stream) return std::nullopt;
   // SDL's resampler keeps back its last stretch of output even when
@@ -45,17 +35,19 @@ std::optional<MixSound> ConvertForMixer(const Pcm& pcm, int rate) {
   const std::size_t want =
       (in_frames * static_cast<std::size_t>(rate) + pcm.rate - 1) /
       static_cast<std::size_t>(pcm.rate);
-  MixSound out;
-  out.frames.reserve(2 * want + 2 * 4096);
+  MixSound out{{}, pcm.channels};
+  out.samples.reserve(ch * (want + 4096));
   const auto take = [&]() {
     const int avail = SDL_AudioStreamAvailable(stream.get());
     if (avail <= 0) return avail == 0;
-    const std::size_t old = out.frames.size();
-    out.frames.resize(old + static_cast<std::size_t>(avail) / sizeof(float));
+    const std::size_t old = out.samples.size();
+    out.samples.resize(old +
+                       static_cast<std::size_t>(avail) / sizeof(std::int16_t));
     const int got =
-        SDL_AudioStreamGet(stream.get(), out.frames.data() + old, avail);
+        SDL_AudioStreamGet(stream.get(), out.samples.data() + old, avail);
     if (got < 0) return false;
-    out.frames.resize(old + static_cast<std::size_t>(got) / sizeof(float));
+    out.samples.resize(old +
+                       static_cast<std::size_t>(got) / sizeof(std::int16_t));
     return true;
   };
   constexpr std::size_t Slice = 16384;  // frames
@@ -74,13 +66,13 @@ std::optional<MixSound> ConvertForMixer(const Pcm& pcm, int rate) {
             static_cast<int>((n - real) * ch * sizeof(std::int16_t))) != 0)
       return std::nullopt;
     if (!take()) return std::nullopt;
-    if (out.frames.size() / 2 >= want) break;
+    if (out.FrameCount() >= want) break;
   }
-  if (out.frames.size() / 2 < want) {
+  if (out.FrameCount() < want) {
     if (SDL_AudioStreamFlush(stream.get()) != 0 || !take()) return std::nullopt;
   }
-  out.frames.resize(2 * std::min(out.frames.size() / 2, want));
-  out.frames.shrink_to_fit();
+  out.samples.resize(ch * std::min(out.FrameCount(), want));
+  out.samples.shrink_to_fit();
   return out;
 }
 
@@ -132,12 +124,22 @@ void Mixer::StopAll() {
 
 void Mixer::Mix(float* out, int frames) {
   std::fill(out, out + 2 * static_cast<std::size_t>(frames), 0.0f);
+  constexpr float Scale = 1.0f / 32768.0f;  // as SDL widens 16-bit samples
   for (Slot& sl : slots_) {
     if (!sl.snd) continue;
     const std::size_t left = sl.snd->FrameCount() - sl.pos;
     const std::size_t n = std::min(left, static_cast<std::size_t>(frames));
-    const float* src = sl.snd->frames.data() + 2 * sl.pos;
-    for (std::size_t i = 0; i < 2 * n; ++i) out[i] += src[i];
+    const std::size_t ch = static_cast<std::size_t>(sl.snd->channels);
+    const std::int16_t* src = sl.snd->samples.data() + ch * sl.pos;
+    if (ch == 2) {
+      for (std::size_t i = 0; i < 2 * n; ++i) out[i] += src[i] * Scale;
+    } else {
+      for (std::size_t i = 0; i < n; ++i) {
+        const float v = src[i] * Scale;
+        out[2 * i] += v;
+        out[2 * i + 1] += v;
+      }
+    }
     sl.pos += n;
     if (sl.pos >= sl.snd->FrameCount()) sl.snd = nullptr;
   }

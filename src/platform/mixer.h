@@ -1,7 +1,8 @@
-// The sound mixer: sounds converted once to the output format, a fixed
-// table of mixing slots, and channel handles that stay truthful after their
-// slot has been reused. It knows nothing of the audio device; the caller
-// keeps the audio thread out while it plays or stops a sound.
+// The sound mixer: sounds kept as 16-bit samples at the device rate and
+// widened to float only while mixing, a fixed table of mixing slots, and
+// channel handles that stay truthful after their slot has been reused. It knows
+// nothing of the audio device; the caller keeps the audio thread out while it
+// plays or stops a sound.
 #pragma once
 
 #include <array>
@@ -15,15 +16,19 @@
 
 namespace plat {
 
-// Interleaved stereo float samples at the device rate.
+// Interleaved 16-bit samples at the device rate, mono or stereo: half the
+// memory of float stereo, and a mono sound is not doubled.
 struct MixSound {
-  std::vector<float> frames;  // 2 floats a frame
-  std::size_t FrameCount() const { return frames.size() / 2; }
+  std::vector<std::int16_t> samples;
+  int channels = 2;  // 1 or 2
+  std::size_t FrameCount() const {
+    return samples.size() / static_cast<std::size_t>(channels);
+  }
 };
 
-// Converts a decoded sound to stereo float at `rate`; nullopt when SDL cannot
-// convert it.
-std::optional<MixSound> ConvertForMixer(const Pcm& pcm, int rate);
+// Brings a decoded sound to `rate`. At the sound's own rate its samples are
+// taken over as they are, without a copy; nullopt when SDL cannot convert.
+std::optional<MixSound> ConvertForMixer(Pcm pcm, int rate);
 
 class Mixer {
  public:
@@ -41,8 +46,8 @@ class Mixer {
   // Ends every play, for a device that went away.
   void StopAll();
 
-  // Audio thread: writes `frames` stereo frames, the sum of every playing
-  // slot clipped to [-1, 1]. Allocates nothing.
+  // Audio thread: writes `frames` stereo float frames, the sum of every
+  // playing slot clipped to [-1, 1]. Allocates nothing.
   void Mix(float* out, int frames);
 
  private:

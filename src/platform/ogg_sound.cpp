@@ -78,7 +78,13 @@ std::optional<Pcm> DecodeOgg(const std::uint8_t* data, std::size_t size) {
   pcm.channels = vi->channels;
   const long long max_frames = MaxSeconds * pcm.rate;
   // A claim of hours of sound is refused before decoding any of it.
-  if (LastGranule(data, size) > max_frames) return std::nullopt;
+  const long long claimed = LastGranule(data, size);
+  if (claimed > max_frames) return std::nullopt;
+  // Room for the whole sound as the file tells its length: a buffer that
+  // grew as it filled would briefly hold the music twice over.
+  if (claimed > 0)
+    pcm.samples.reserve(static_cast<std::size_t>(claimed) *
+                        static_cast<std::size_t>(pcm.channels));
 
   char buf[8192];
   for (;;) {

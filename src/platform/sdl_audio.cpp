@@ -53,11 +53,13 @@ std::optional<MixSound> AudioOut::Prepare(const std::string& path, int rate,
                                           bool audible) {
   const auto file = ReadFile(path);
   if (!file) return std::nullopt;
-  const auto pcm = DecodeOgg(file->data(), file->size());
+  auto pcm = DecodeOgg(file->data(), file->size());
   if (!pcm) return std::nullopt;
   // Without a device the sound only has to exist; its samples are never used.
   if (!audible) return MixSound{};
-  return ConvertForMixer(*pcm, rate);
+  // The decoded samples become the stored sound; at the device's own rate
+  // they are not copied.
+  return ConvertForMixer(std::move(*pcm), rate);
 }
 
 void AudioOut::Preload(const std::string& path) {
