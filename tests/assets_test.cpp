@@ -43,6 +43,14 @@ const plat::Pcm& Snd(const std::string& name) {
   return it->second;
 }
 
+// RMS of both channels in dB below full scale.
+double RmsDb(const plat::Pcm& pcm) {
+  double sum = 0;
+  for (const std::int16_t v : pcm.samples) sum += static_cast<double>(v) * v;
+  const double n = static_cast<double>(pcm.samples.size());
+  return 10 * std::log10(sum / (n > 0 ? n : 1) / (32768.0 * 32768.0) + 1e-30);
+}
+
 using Rgba = std::array<int, 4>;
 Rgba At(const plat::Pixels& px, int x, int y) {
   const std::uint8_t* p =
@@ -253,7 +261,7 @@ TEST(AssetSounds, LengthsAndLevels) {
       return p;
     };
     EXPECT_LT(peak(0, secs), limit) << "peak above -1 dBFS";
-    EXPECT_GT(peak(0, secs), limit / 4) << "far too quiet";
+    EXPECT_GT(RmsDb(pcm), -30) << "far too quiet";
     // Ends in silence, so nothing clicks when it stops or starts again.
     EXPECT_LT(peak(secs - 0.01, secs), 150);
     if (c.effect) {
@@ -264,6 +272,25 @@ TEST(AssetSounds, LengthsAndLevels) {
       EXPECT_GT(peak(0, 1.0), 1000) << "starts late";
     }
   }
+}
+
+TEST(AssetSounds, EffectsPlayAlikeAndTheMusicSitsUnderThem) {
+  // Loudness as RMS over the whole sound: a buzz and a chime of the same
+  // peak differ by 10 dB and more.
+  std::map<std::string, double> fx;
+  for (const char* name : {"Hit.ogg", "W_Hit.ogg", "Catched.ogg", "Double.ogg"})
+    fx[name] = RmsDb(Snd(name));
+  double lo = 0, hi = -200, sum = 0;
+  for (const auto& [name, db] : fx) {
+    lo = std::min(lo, db);
+    hi = std::max(hi, db);
+    sum += db;
+  }
+  EXPECT_LE(hi - lo, 2.0) << "effects from " << lo << " to " << hi << " dB";
+  const double music = RmsDb(Snd("Music.ogg"));
+  const double under = sum / static_cast<double>(fx.size()) - music;
+  EXPECT_GE(under, 1.0) << "music at " << music << " dB";
+  EXPECT_LE(under, 6.0) << "music at " << music << " dB";
 }
 
 TEST(AssetGenerator, TwoRunsGiveTheSameBytes) {

@@ -27,6 +27,7 @@ Stereo MakeHit() {
     s.r[i] = static_cast<float>(x * env * pan);
   }
   Finish(s, 0.7, 0.06);
+  SetLevel(s, kEffectRmsDb);
   return s;
 }
 
@@ -60,6 +61,7 @@ Stereo MakeWallHit() {
     s.r[i] = static_cast<float>(x);
   }
   Finish(s, 0.75, 0.08);
+  SetLevel(s, kEffectRmsDb);
   return s;
 }
 
@@ -83,6 +85,7 @@ Stereo MakeCatch() {
     }
   }
   Finish(s, 0.72, 0.15);
+  SetLevel(s, kEffectRmsDb);
   return s;
 }
 
@@ -113,6 +116,7 @@ Stereo MakeDouble() {
     s.r[i] = static_cast<float>(x);
   }
   Finish(s, 0.7, 0.06);
+  SetLevel(s, kEffectRmsDb);
   return s;
 }
 

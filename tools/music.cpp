@@ -214,6 +214,7 @@ Stereo MakeMusic() {
     s.l[i] *= g;
     s.r[i] *= g;
   }
+  SetLevel(s, kMusicRmsDb);
   return s;
 }
 

@@ -8,6 +8,14 @@ namespace gen {
 
 constexpr int kRate = 44100;
 
+// Loudness of the finished sounds, RMS in dB below full scale: the effects
+// alike, the music a little under them so it stays in the background.
+constexpr double kEffectRmsDb = -20.0;
+constexpr double kMusicRmsDb = -22.5;
+// The highest sample allowed before encoding: about -1.4 dBFS, leaving
+// room for the encoder's overshoot below -1 dBFS.
+constexpr double kMaxPeak = 0.85;
+
 struct Stereo {
   std::vector<float> l, r;
   std::size_t size() const { return l.size(); }

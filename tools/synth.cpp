@@ -1,6 +1,7 @@
 #include "synth.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace gen {
 
@@ -126,6 +127,24 @@ void Finish(Stereo& s, double peak, double fade) {
     }
     s.l[i] = static_cast<float>(s.l[i] * g);
     s.r[i] = static_cast<float>(s.r[i] * g);
+  }
+}
+
+void SetLevel(Stereo& s, double rms_dbfs) {
+  double sum = 0, max = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    sum += static_cast<double>(s.l[i]) * s.l[i] +
+           static_cast<double>(s.r[i]) * s.r[i];
+    max = std::max({max, std::fabs(double{s.l[i]}), std::fabs(double{s.r[i]})});
+  }
+  if (sum <= 0) return;
+  const double rms = std::sqrt(sum / (2.0 * static_cast<double>(s.size())));
+  const double gain = std::pow(10.0, rms_dbfs / 20) / rms;
+  if (max * gain > kMaxPeak)
+    throw std::runtime_error("a sound is too peaky for its level");
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    s.l[i] = static_cast<float>(s.l[i] * gain);
+    s.r[i] = static_cast<float>(s.r[i] * gain);
   }
 }
 

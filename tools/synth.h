@@ -76,6 +76,11 @@ class Reverb {
 // zero so the sound ends in silence.
 void Finish(Stereo& s, double peak, double fade);
 
+// Scales the whole sound so its RMS over both channels is `rms_dbfs`, so
+// sounds of very different shapes play equally loud. Throws when that would
+// push a peak past kMaxPeak.
+void SetLevel(Stereo& s, double rms_dbfs);
+
 Stereo MakeStereo(double seconds);
 
 }  // namespace gen
