@@ -1,12 +1,16 @@
-// The built-in 8 x 16 font: one glyph per character code 32..127, row 0 at
-// the top, bit 7 the leftmost pixel. Capitals and ascenders start at row 3,
-// the x-height at row 6, the baseline is row 12 and descenders reach row 15.
+// The built-in 8 x 16 font: one glyph per character code 32..127 and the
+// German umlauts and sharp s, row 0 at the top, bit 7 the leftmost pixel.
+// Capitals and ascenders start at row 3, the x-height at row 6, the baseline
+// is row 12 and descenders reach row 15.
 #include "platform/font8x16.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace plat {
 
 // clang-format off
-const std::uint8_t Font8x16[96][16] = {
+const std::uint8_t Font8x16[FontAscii][FontH] = {
     // 32 space
     {
         0x00,  // ........
@@ -1833,5 +1837,170 @@ const std::uint8_t Font8x16[96][16] = {
     },
 };
 // clang-format on
+
+
+// The extra letters sit on the same lines as their plain ones; the dots of
+// the capitals take row 1, above the capital line.
+const char32_t FontExtraCodes[FontExtras] = {0xC4, 0xD6, 0xDC, 0xE4,
+                                             0xF6, 0xFC, 0xDF};
+
+// clang-format off
+const std::uint8_t FontExtra8x16[FontExtras][FontH] = {
+    // U+00C4 A with diaeresis
+    {
+        0x00,  // ........
+        0x24,  // ..#..#..
+        0x00,  // ........
+        0x18,  // ...##...
+        0x24,  // ..#..#..
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x7E,  // .######.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
+    // U+00D6 O with diaeresis
+    {
+        0x00,  // ........
+        0x24,  // ..#..#..
+        0x00,  // ........
+        0x3C,  // ..####..
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x3C,  // ..####..
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
+    // U+00DC U with diaeresis
+    {
+        0x00,  // ........
+        0x24,  // ..#..#..
+        0x00,  // ........
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x3C,  // ..####..
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
+    // U+00E4 a with diaeresis
+    {
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x24,  // ..#..#..
+        0x00,  // ........
+        0x3C,  // ..####..
+        0x02,  // ......#.
+        0x3E,  // ..#####.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x46,  // .#...##.
+        0x3A,  // ..###.#.
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
+    // U+00F6 o with diaeresis
+    {
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x24,  // ..#..#..
+        0x00,  // ........
+        0x3C,  // ..####..
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x3C,  // ..####..
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
+    // U+00FC u with diaeresis
+    {
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x24,  // ..#..#..
+        0x00,  // ........
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x46,  // .#...##.
+        0x3A,  // ..###.#.
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
+    // U+00DF sharp s
+    {
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x38,  // ..###...
+        0x44,  // .#...#..
+        0x44,  // .#...#..
+        0x48,  // .#..#...
+        0x50,  // .#.#....
+        0x48,  // .#..#...
+        0x44,  // .#...#..
+        0x42,  // .#....#.
+        0x42,  // .#....#.
+        0x5C,  // .#.###..
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
+};
+// clang-format on
+
+const std::array<GlyphRows, FontGlyphs>& AllGlyphs() {
+  static const std::array<GlyphRows, FontGlyphs> all = [] {
+    std::array<GlyphRows, FontGlyphs> a{};
+    for (int g = 0; g < FontAscii; ++g)
+      std::copy(std::begin(Font8x16[g]), std::end(Font8x16[g]), a[g].begin());
+    for (int e = 0; e < FontExtras; ++e)
+      std::copy(std::begin(FontExtra8x16[e]), std::end(FontExtra8x16[e]),
+                a[FontAscii + e].begin());
+    return a;
+  }();
+  return all;
+}
+
+int GlyphOf(char32_t code) {
+  if (code >= FontFirst && code <= FontLast)
+    return static_cast<int>(code) - FontFirst;
+  for (int e = 0; e < FontExtras; ++e)
+    if (FontExtraCodes[e] == code) return FontAscii + e;
+  return -1;
+}
 
 }  // namespace plat

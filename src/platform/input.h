@@ -9,6 +9,8 @@
 #include <set>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace plat {
 
 struct InputState {
@@ -35,35 +37,4 @@ struct InputState {
 
 void ApplyEvent(InputState& in, const SDL_Event& ev);
 
-// Calls `f` with every code point of a UTF-8 text; a broken sequence gives
-// nothing for its bytes.
-template <class F>
-void ForEachCodePoint(std::string_view s, F&& f);
-
 }  // namespace plat
-
-template <class F>
-void plat::ForEachCodePoint(std::string_view s, F&& f) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80         ? 1
-              : (b >> 5) == 6  ? 2
-              : (b >> 4) == 14 ? 3
-              : (b >> 3) == 30 ? 4
-                               : 0;
-    if (len == 0 || i + len > s.size()) {
-      ++i;
-      continue;
-    }
-    std::uint32_t cp = len == 1 ? b : b & (0x7f >> len);
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      const auto c = static_cast<unsigned char>(s[i + k]);
-      if ((c & 0xc0) != 0x80) ok = false;
-      cp = (cp << 6) | (c & 0x3f);
-    }
-    if (ok) f(static_cast<int>(cp));
-    i += ok ? len : 1;
-  }
-}

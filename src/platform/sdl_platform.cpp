@@ -127,7 +127,7 @@ class SdlPlatform final : public Platform {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
 
-    font_ = MakeTexture(GlyphAtlas(Font8x16));
+    font_ = MakeTexture(GlyphAtlas(AllGlyphs()));
     if (!font_) return Fail("cannot make the font");
     SDL_SetTextureScaleMode(font_.get(), SDL_ScaleModeNearest);
 
@@ -171,9 +171,8 @@ class SdlPlatform final : public Platform {
   void DrawText(const std::string& text, float x, float y) override {
     if (!renderer_ || !font_) return;
     LayOutText(text, x, y, rot_, sx_, [&](int g, float gx, float gy) {
-      const SDL_Rect src{(g % AtlasCols) * GlyphW, (g / AtlasCols) * GlyphH,
-                         GlyphW, GlyphH};
-      DrawQuad(font_.get(), &src, GlyphW, GlyphH, 0, 0, gx, gy);
+      const SDL_Rect src{AtlasX(g), AtlasY(g), FontW, FontH};
+      DrawQuad(font_.get(), &src, FontW, FontH, 0, 0, gx, gy);
     });
   }
 
