@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need.
+#   bash scripts/deps.sh          # build and play
+#   bash scripts/deps.sh --test   # and run the tests
+#   bash scripts/deps.sh --fuzz   # and fuzz the loaders (tests/fuzz/run.sh)
 # Root runs apt-get directly; anyone else through sudo.
 set -euo pipefail
+# xfonts-base: SDL's message boxes on X draw with the server's core fonts;
+# without a font of the size they ask for, no box appears at all.
 pkgs=(build-essential cmake pkg-config libsdl2-dev libpng-dev libvorbis-dev
-      libcairo2-dev)
-if [ "${1:-}" = "--test" ]; then
-  pkgs+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick
-         clang libclang-rt-14-dev)
-fi
+      libcairo2-dev xfonts-base)
+case "${1:-}" in
+--test)
+  pkgs+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick) ;;
+--fuzz)
+  pkgs+=(clang libclang-rt-14-dev) ;;
+"") ;;
+*) echo "usage: $0 [--test|--fuzz]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' ||
