@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Wingmere-2 with every test and runs them: once as shipped, once
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer. Fuzzing the loaders
+# is separate and open-ended: tests/fuzz/run.sh (docs/hardening.md).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh --test
@@ -20,9 +21,3 @@ if [ "${WINGMERE_SKIP_SANITIZE:-0}" != 1 ]; then
   (cd build-asan && ctest --output-on-failure -j"$jobs")
 fi
 
-# The picture and sound loaders under libFuzzer, a bounded time each, seeded
-# with the pictures and sounds the first build generated.
-if [ "${WINGMERE_SKIP_FUZZ:-0}" != 1 ]; then
-  FUZZ_SECONDS=${FUZZ_SECONDS:-50} FUZZ_ASSETS=$PWD/build-test \
-    FUZZ_JOBS="$jobs" bash tests/fuzz/run.sh
-fi

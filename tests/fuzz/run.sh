@@ -2,6 +2,8 @@
 # Builds the loader fuzzers with clang in a build folder of their own, runs
 # every kept regression input once, then fuzzes each target for a bounded
 # time. Seeds: the generated pictures and sounds and the test fixtures.
+# Not part of test.sh: a fresh find must not fail an unrelated change. The
+# kept inputs run in every test run anyway (tests/fuzz_regressions_test.cpp).
 #   FUZZ_SECONDS=600 bash tests/fuzz/run.sh          # ten minutes a target
 #   bash tests/fuzz/run.sh fuzz_ogg                  # one target only
 # Environment: FUZZ_SECONDS (default 60), FUZZ_BUILD (default build-fuzz),
@@ -14,6 +16,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 secs=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD:-$root/build-fuzz}
 targets=("$@")
+bash "$root/scripts/deps.sh" --fuzz
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_png fuzz_ogg)
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
