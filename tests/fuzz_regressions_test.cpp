@@ -26,7 +26,9 @@ std::vector<fs::path> Inputs(const char* target) {
 }  // namespace
 
 TEST(FuzzRegressions, PicturesDecodeOrFailCleanly) {
-  for (const auto& path : Inputs("fuzz_png")) {
+  const auto files = Inputs("fuzz_png");
+  ASSERT_FALSE(files.empty());
+  for (const auto& path : files) {
     SCOPED_TRACE(path.string());
     const auto data = plat::ReadFile(path.string());
     ASSERT_TRUE(data);
