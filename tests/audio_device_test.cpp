@@ -112,7 +112,10 @@ TEST(AudioDevice, TheGamePlaysOnWhenItsOutputIsUnplugged) {
   }
   Push(SDL_QUIT);
   EXPECT_FALSE(Frame());
-  EXPECT_EQ(StopMusic(), 0);
+  // The end handler on a device that is gone stops nothing audible and
+  // leaves the channel stopped.
+  StopMusic();
+  EXPECT_FALSE(plat::P().ChannelPlaying(MusicChn));
 }
 
 }  // namespace

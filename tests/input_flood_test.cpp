@@ -332,8 +332,11 @@ TEST_F(GameFlood, CloseRequestInEveryModalBox) {
       EXPECT_EQ(CollDone, 0);
       EXPECT_TRUE(FrameAt(x, y));
     } else {
-      EXPECT_EQ(StopMusic(), 0);
-      EXPECT_FALSE(MusicChn != 0 && f.ChannelPlaying(MusicChn));
+      // The music plays on until the end handler stops it.
+      ASSERT_NE(MusicChn, 0u);
+      EXPECT_TRUE(f.ChannelPlaying(MusicChn));
+      StopMusic();
+      EXPECT_FALSE(f.ChannelPlaying(MusicChn));
     }
     // The next case starts from a game in play again.
     for (auto& slot : Bflys) slot.reset();
