@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <new>
+#include <system_error>
 
 #include "platform/decode.h"
 
@@ -32,6 +34,10 @@ AudioOut::AudioOut() {
 }
 
 AudioOut::~AudioOut() {
+  // A sound still decoding may be in SDL's resampler, whose tables go when
+  // the audio subsystem quits: wait for it first. (A future from
+  // std::async waits for its task when it is destroyed.)
+  early_.clear();
   Close();
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -51,21 +57,33 @@ void AudioOut::Fill(void* self, Uint8* stream, int len) {
 
 std::optional<MixSound> AudioOut::Prepare(const std::string& path, int rate,
                                           bool audible) {
-  const auto file = ReadFile(path);
-  if (!file) return std::nullopt;
-  auto pcm = DecodeOgg(file->data(), file->size());
-  if (!pcm) return std::nullopt;
-  // Without a device the sound only has to exist; its samples are never used.
-  if (!audible) return MixSound{};
-  // The decoded samples become the stored sound; at the device's own rate
-  // they are not copied.
-  return ConvertForMixer(std::move(*pcm), rate);
+  try {
+    const auto file = ReadFile(path);
+    if (!file) return std::nullopt;
+    auto pcm = DecodeOgg(file->data(), file->size());
+    if (!pcm) return std::nullopt;
+    // Without a device the sound only has to exist; its samples are never
+    // used.
+    if (!audible) return MixSound{};
+    // The decoded samples become the stored sound; at the device's own rate
+    // they are not copied.
+    return ConvertForMixer(std::move(*pcm), rate);
+  } catch (const std::bad_alloc&) {
+    // A sound too large for the memory left is a broken sound: silence.
+    return std::nullopt;
+  }
 }
 
 void AudioOut::Preload(const std::string& path) {
   if (early_.count(path)) return;
-  early_[path] = std::async(std::launch::async, &AudioOut::Prepare, path, rate_,
-                            dev_ != 0);
+  try {
+    auto work = std::async(std::launch::async, &AudioOut::Prepare, path, rate_,
+                           dev_ != 0);
+    early_.emplace(path, std::move(work));
+  } catch (const std::system_error&) {
+    // No thread to be had: Load decodes it in its turn instead.
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 Sound AudioOut::Load(const std::string& path) {

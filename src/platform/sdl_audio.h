@@ -23,7 +23,8 @@ class AudioOut {
   AudioOut& operator=(const AudioOut&) = delete;
 
   // Starts reading, decoding and converting `path` on a worker thread; the
-  // first Load of the same path takes the result, in its own turn.
+  // first Load of the same path takes the result, in its own turn. Without a
+  // thread to be had, that Load decodes it itself.
   void Preload(const std::string& path);
   Sound Load(const std::string& path);
   Channel Play(Sound snd);
@@ -35,7 +36,7 @@ class AudioOut {
  private:
   static void Fill(void* self, Uint8* stream, int len);
   // The sound ready for the mixer (empty when it is never to be heard);
-  // nullopt when it cannot be read or decoded.
+  // nullopt when it cannot be read or decoded, or does not fit in memory.
   static std::optional<MixSound> Prepare(const std::string& path, int rate,
                                          bool audible);
   void Close();
@@ -45,7 +46,8 @@ class AudioOut {
   int rate_ = 44100;
   Mixer mixer_;
   std::uint64_t silent_plays_ = 0;
-  // Destroyed first: a preload still running is waited for.
+  // Sounds decoding on workers; the destructor waits for them before the
+  // audio subsystem quits.
   std::map<std::string, std::future<std::optional<MixSound>>> early_;
 };
 
