@@ -23,6 +23,10 @@ bool Frame();
 // Start-up, the frame loop and the end handler; the process exit code.
 int GameMain();
 int StopMusic();
+// Tells the player of an error that nothing else caught; call it inside a
+// catch block. Shown in a box through `p`, or on stderr without a platform.
+// Returns the process exit code, 1.
+int ReportUncaught(plat::Platform* p);
 
 void HandleClick(int x, int y);
 std::array<int, 10> PickTargets();
@@ -36,3 +40,4 @@ void ShowHelp();
 extern const char* const MsgTexts[5];
 extern const char* const CongratText;
 extern const char* const HelpLines[6];
+extern const char* const FailText;

@@ -1,5 +1,7 @@
 // Start-up: the window, every picture and sound, the first values of the
 // shared state, the first help screen and the music. Also the end handler.
+#include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,27 @@ bool StartUp() {
 int StopMusic() {
   if (MusicChn != 0 && P().ChannelPlaying(MusicChn)) P().StopChannel(MusicChn);
   return 0;
+}
+
+int ReportUncaught(plat::Platform* p) {
+  try {
+    std::string text = FailText;
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      text += std::string("\n") + e.what();
+    } catch (...) {
+    }
+    if (p) {
+      p->Notify(text);
+      return 1;
+    }
+    std::fprintf(stderr, "wingmere2: %s\n", text.c_str());
+  } catch (...) {
+    // Out of memory even for the message, or the box failed: a short word.
+    std::fprintf(stderr, "wingmere2: %s\n", FailText);
+  }
+  return 1;
 }
 
 int GameMain() {

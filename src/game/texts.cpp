@@ -38,3 +38,6 @@ const char* const HelpLines[6] = {
     "Mit beliebiger Taste kommst du jederzeit",
     "wieder hierher zur Hilfe.",
 };
+
+// An error nothing else caught ends the game; its description follows.
+const char* const FailText = "Ein unerwarteter Fehler beendet das Spiel:";
