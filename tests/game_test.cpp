@@ -441,6 +441,179 @@ TEST_F(GameTest, MessagesAreExactlyThreeLines) {
             "w\xC3\xBCrden dir jetzt zur Strafe einer weggenommen!");
 }
 
+TEST(Texts, EveryTextReadsExactlyAsWritten) {
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* want;
+  };
+  // Umlauts spelled as their UTF-8 bytes, so the source's own encoding
+  // cannot hide a wrong one.
+  const Case cases[] = {
+      {"message 1", MsgTexts[0],
+       "Du Vandale! Einfach auf die Scheibe hauen!\n"
+       "Zur Strafe wird dir ein Schmetterling deiner\n"
+       "Sammlung weggenommen!"},
+      {"message 2", MsgTexts[1],
+       "Du Vandale! Einfach auf die Scheibe hauen!\n"
+       "H\xC3\xA4ttest du bereits Schmetterlinge gesammelt,\n"
+       "w\xC3\xBCrden dir jetzt zur Strafe einer weggenommen!"},
+      {"message 3", MsgTexts[2],
+       "Diese Schmetterlingsart hast du schon gefangen!\n"
+       "Zur Strafe wird dir ein Schmetterling deiner\n"
+       "Sammlung weggenommen!"},
+      {"message 4", MsgTexts[3],
+       "Diese Schmetterlingsart sollst du gar nicht fangen!\n"
+       "Zur Strafe wird dir ein Schmetterling deiner\n"
+       "Sammlung weggenommen!"},
+      {"message 5", MsgTexts[4],
+       "Diese Schmetterlingsart sollst du gar nicht fangen!\n"
+       "Wenn du bereits einen Schmetterling gefangen h\xC3\xA4ttest,\n"
+       "w\xC3\xBCrde er dir jetzt zur Strafe wieder weggenommen!"},
+      {"congratulation", CongratText,
+       "Gratulation! Du hast deine Sammlung aus\n"
+       "den gesuchten 10 Schmetterlingsarten\n"
+       "nun komplett! Das Spiel ist beendet!\n"
+       "Willst du es gleich noch einmal spielen?"},
+      {"help 1", HelpLines[0], "Merke dir die Schmetterlingsarten genau:"},
+      {"help 2", HelpLines[1], "Fortsetzen mit beliebiger Taste!"},
+      {"help 3", HelpLines[2], "Fange dann jene 10 Schmetterlingsarten"},
+      {"help 4", HelpLines[3], "die am rechten Rand aufgelistet sind!"},
+      {"help 5", HelpLines[4], "Mit beliebiger Taste kommst du jederzeit"},
+      {"help 6", HelpLines[5], "wieder hierher zur Hilfe."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(std::string(c.text), c.want) << c.what;
+}
+
+TEST_F(GameTest, EscapeTypedInPlayOpensHelpAndTypedThereEndsTheGame) {
+  Start();
+  struct Case {
+    const char* what;
+    int leave_with;    // the key typed on the help screen
+    bool escape_held;  // Escape still down when the frame's exit test runs
+    bool goes_on;
+  };
+  const Case cases[] = {
+      {"another key leaves the help screen", 'a', false, true},
+      {"Escape leaves the help screen", 27, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FrameAt(400, 300);
+    // Escape typed once and let go: a key like any other.
+    f.Type(27);
+    f.on_wait = [&] {
+      f.Type(c.leave_with);
+      if (c.escape_held) f.held.insert(27);
+    };
+    f.log.clear();
+    EXPECT_EQ(FrameAt(400, 300), c.goes_on);
+    f.on_wait = nullptr;
+    f.held.clear();
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "showptr"), 1);
+    EXPECT_TRUE(f.keys.empty());
+  }
+}
+
+TEST(StartUpEscape, LeavingTheFirstHelpWithEscapeEndsOnlyIfItIsStillHeld) {
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "let go");
+    FakeScope scope;
+    FakePlatform& f = scope.fake;
+    f.Type(27);  // leaves the help screen at start-up
+    if (held) f.held.insert(27);
+    ASSERT_TRUE(StartUp());
+    // The effect sounds load before the first exit test.
+    EXPECT_NE(f.SoundOf("snd/Double.ogg"), 0);
+    f.mx = 400;
+    f.my = 300;
+    EXPECT_EQ(Frame(), !held);
+  }
+}
+
+TEST_F(GameTest, TwoRestingButterfliesInReachGetTheirOutcomesInSlotOrder) {
+  Start();
+  BflyCnt = 4;
+  const int other = NonTarget();
+  struct Case {
+    const char* what;
+    int nr1, nr3;  // the species resting in slots 1 and 3
+    std::vector<std::string> sounds;
+    int msg;
+    int coll_in_box;  // the collection while the message is shown
+    int coll_after;
+  };
+  const Case cases[] = {
+      {"a catch, then a wrong one",
+       TarList[2],
+       other,
+       {"Hit.ogg", "Catched.ogg", "Double.ogg"},
+       3,
+       1,
+       0},
+      {"a wrong one, then a catch",
+       other,
+       TarList[2],
+       {"Hit.ogg", "Double.ogg", "Catched.ogg"},
+       4,
+       0,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Coll.fill(-1);
+    CollCnt = 0;
+    GoneCnt = 0;
+    // Both rest points lie within 16 pixels of the click at (105, 500).
+    Rest(1, c.nr1, 100, 500);
+    Rest(3, c.nr3, 110, 500);
+    int coll_in_box = -1;
+    f.on_box = [&](const std::string&) { coll_in_box = CollCnt; };
+    f.ints = {2};  // the penalty's draw: the slot of the catch
+    f.log.clear();
+    f.notices.clear();
+    HandleClick(105, 500);
+    f.on_box = nullptr;
+    EXPECT_EQ(Sounds(), c.sounds);
+    ASSERT_EQ(f.notices.size(), 1u);
+    EXPECT_EQ(f.notices[0], MsgTexts[c.msg]);
+    EXPECT_EQ(coll_in_box, c.coll_in_box);
+    EXPECT_EQ(CollCnt, c.coll_after);
+    EXPECT_EQ(GoneCnt, 1);
+    // The caught one left its slot; the wrong one rests on.
+    const int caught = c.nr1 == other ? 3 : 1;
+    const int struck = caught == 1 ? 3 : 1;
+    EXPECT_EQ(Bflys[caught], nullptr);
+    ASSERT_NE(Bflys[struck], nullptr);
+    EXPECT_EQ(Bflys[struck]->act, 4);
+  }
+}
+
+TEST_F(GameTest, AButterflyNotAtRestIsNeverPunished) {
+  Start();
+  BflyCnt = 2;
+  // 0: newly sent, 1 to 3: flying, 6 to 8: startled.
+  for (const int act : {0, 1, 2, 3, 6, 7, 8}) {
+    for (const bool collected : {false, true}) {
+      SCOPED_TRACE("act " + std::to_string(act) +
+                   (collected ? ", collected species" : ", not a target"));
+      Coll.fill(-1);
+      Coll[0] = TarList[0];
+      CollCnt = 1;
+      Rest(0, collected ? TarList[0] : NonTarget(), 100, 500, act);
+      f.log.clear();
+      f.notices.clear();
+      HandleClick(100, 500);
+      EXPECT_EQ(Sounds(), std::vector<std::string>{"Hit.ogg"});
+      EXPECT_TRUE(f.notices.empty());
+      EXPECT_EQ(CollCnt, 1);
+      EXPECT_EQ(Coll[0], TarList[0]);
+      ASSERT_NE(Bflys[0], nullptr);
+      EXPECT_EQ(Bflys[0]->act, act);
+    }
+  }
+}
+
 // ---- targets and panel --------------------------------------------------
 
 TEST_F(GameTest, TargetsAreTenDifferentSpecies) {
