@@ -55,7 +55,7 @@ step_play() {
   DISPLAY=$DISP timeout 10 xdotool windowfocus --sync "$wid" || true
   DISPLAY=$DISP xdotool keydown Escape || true
   local i
-  for ((i = 0; i < 300 && BG_PID != ""; i++)); do
+  for ((i = 0; i < 300; i++)); do
     bg_running || break
     sleep 0.1
   done
