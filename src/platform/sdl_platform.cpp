@@ -17,6 +17,7 @@
 #include "platform/font8x16.h"
 #include "platform/glyphs.h"
 #include "platform/input.h"
+#include "platform/opaque.h"
 #include "platform/pacing.h"
 #include "platform/sdl_audio.h"
 
@@ -145,8 +146,8 @@ class SdlPlatform final : public Platform {
     SDL_SetRenderDrawColor(renderer_.get(), cls_[0], cls_[1], cls_[2], 255);
     SDL_RenderClear(renderer_.get());
   }
-  // Pictures and text are always drawn alpha-blended; the game asks for
-  // nothing else.
+  // Pictures and text are always drawn alpha-blended (opaque pictures are
+  // copied, which looks the same); the game asks for nothing else.
   void SetAlphaBlend() override {}
   void SetColor(int r, int g, int b) override {
     color_ = {Byte(r), Byte(g), Byte(b)};
@@ -316,7 +317,10 @@ class SdlPlatform final : public Platform {
                                      SDL_TEXTUREACCESS_STATIC, px.w, px.h));
     if (!tex) return nullptr;
     SDL_UpdateTexture(tex.get(), nullptr, px.rgba.data(), px.w * 4);
-    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    // A picture without a see-through pixel (the background, the panel) is
+    // copied: the same pixels, without reading back what lies under it.
+    SDL_SetTextureBlendMode(
+        tex.get(), IsOpaque(px) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
     return tex;
   }
