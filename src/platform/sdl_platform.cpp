@@ -19,6 +19,7 @@
 #include "platform/input.h"
 #include "platform/opaque.h"
 #include "platform/pacing.h"
+#include "platform/renderer_choice.h"
 #include "platform/sdl_audio.h"
 
 namespace plat {
@@ -106,13 +107,7 @@ class SdlPlatform final : public Platform {
                                    SDL_WINDOWPOS_CENTERED, CanvasW, CanvasH,
                                    0));
     if (!window_) return Fail("cannot open the window");
-    renderer_.reset(SDL_CreateRenderer(
-        window_.get(), -1,
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-    if (!renderer_)
-      renderer_.reset(SDL_CreateRenderer(
-          window_.get(), -1,
-          SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    OpenRenderer();
     if (!renderer_) return Fail("cannot draw in the window");
     SDL_Renderer* r = renderer_.get();
     // A fixed logical size scales the picture and the mouse together on a
@@ -302,6 +297,42 @@ class SdlPlatform final : public Platform {
     renderer_.reset();
     window_.reset();
     return false;
+  }
+
+  // The accelerated renderer, unless it turns out to draw OpenGL on the
+  // processor or the player asked otherwise: then SDL's software renderer.
+  void OpenRenderer() {
+    const char* forced = SDL_getenv(RendererEnv);
+    constexpr Uint32 Target = SDL_RENDERER_TARGETTEXTURE;
+    if (ChooseRenderer("", forced) != RendererKind::Software) {
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                         SDL_RENDERER_ACCELERATED | Target));
+      if (renderer_ &&
+          ChooseRenderer(GlRendererName(), forced) == RendererKind::Accelerated)
+        return;
+      renderer_.reset();
+    }
+    // The software renderer's window surface then goes to the window
+    // directly, not through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | Target));
+  }
+
+  // The GL renderer string of the current renderer; empty when it does not
+  // draw with OpenGL.
+  std::string GlRendererName() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+      return "";
+    // The renderer's context is current; glGetString needs nothing else.
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GlRendererEnum = 0x1F01;
+    const auto get =
+        reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(GlRendererEnum) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
   }
 
   std::optional<Pixels> LoadPixels(const std::string& path) {
