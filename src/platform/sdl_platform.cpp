@@ -394,8 +394,9 @@ class SdlPlatform final : public Platform {
                       static_cast<SDL_RendererFlip>(flip));
   }
 
-  // Shows the canvas; the window is cleared first so the bars around a
-  // scaled canvas stay black.
+  // Shows the canvas; a window of another size is cleared first so the bars
+  // around the scaled canvas stay black. A canvas that fills the window
+  // covers every pixel by itself.
   void Present() {
     PrepareShow();
     Show();
@@ -403,8 +404,12 @@ class SdlPlatform final : public Platform {
   void PrepareShow() {
     SDL_Renderer* r = renderer_.get();
     SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w != CanvasW ||
+        h != CanvasH) {
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
+    }
     SDL_RenderCopy(r, canvas_.get(), nullptr, nullptr);
     SDL_RenderFlush(r);
   }
