@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "bfly/TBfly.h"
 #include "fake_platform.h"
 #include "game/globals.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -33,30 +36,9 @@ class BflyTest : public ::testing::Test {
     for (auto& s : Bflys) s.reset();
   }
 
-  // A butterfly in a slot with both controllers started now.
-  TBfly& Put(int slot) {
-    auto b = std::make_unique<TBfly>();
-    b->XY_TiCtr = std::make_unique<TTiCtr>();
-    b->R_TiCtr = std::make_unique<TTiCtr>();
-    b->XY_TiCtr->Start();
-    b->R_TiCtr->Start();
-    b->flt_Ti = ClockStamp();
-    b->wait_Ti = ClockStamp();
-    b->rot_per = 5000;
-    Bflys[slot] = std::move(b);
-    return *Bflys[slot];
-  }
+  TBfly& Put(int slot) { return th::PutBfly(slot); }
   TBfly& Resting(int slot, int act, int x, int y) {
-    TBfly& b = Put(slot);
-    b.act = act;
-    b.x = x;
-    b.y = y;
-    b.x_Tar = x;
-    b.y_Tar = y;
-    b.mvd_x = static_cast<float>(x);
-    b.mvd_y = static_cast<float>(y);
-    b.wait_per = 7000;
-    return b;
+    return th::PutResting(slot, 0, x, y, act);
   }
   // Shows the butterfly of a slot `ms` later; what it drew.
   std::vector<DrawCall> Show(int slot, int ms) {
@@ -79,13 +61,39 @@ class BflyTest : public ::testing::Test {
   }
 };
 
-TEST_F(BflyTest, CfgLoadsStripsAndIconsInOrderAndBuildsTheTables) {
-  EXPECT_EQ(FrmCnt, 12);
-  EXPECT_EQ(FlapSeq1,
-            (std::array<int, 12>{0, 1, 3, 5, 7, 9, 11, 10, 8, 6, 4, 2}));
-  EXPECT_EQ(FlapSeq2, (std::array<int, 10>{0, 2, 5, 8, 10, 11, 9, 6, 3, 1}));
-  EXPECT_EQ(FlapSeq3, (std::array<int, 8>{0, 3, 6, 9, 11, 8, 5, 2}));
-  EXPECT_EQ(SitSeq, (std::array<int, 6>{0, 1, 2, 3, 2, 1}));
+// A wing beat runs from spread wings (cell 0) up to closed wings (the last
+// cell) and back down, in small steps and never showing a cell twice; with
+// one step every 10 ms the three styles beat slow (every cell), medium and
+// fast. A resting beat rocks the wings one cell at a time up to cell 3 and
+// back.
+TEST_F(BflyTest, CfgBuildsWingTablesThatBeatSmoothly) {
+  EXPECT_EQ(FrmCnt, layout::CellCnt);
+  const std::span<const int> beats[] = {FlapSeq1, FlapSeq2, FlapSeq3};
+  std::size_t prev_len = FrmCnt + 1;
+  for (const auto seq : beats) {
+    SCOPED_TRACE(seq.size());
+    EXPECT_LT(seq.size(), prev_len);
+    prev_len = seq.size();
+    const auto top = std::max_element(seq.begin(), seq.end());
+    EXPECT_EQ(seq.front(), 0);
+    EXPECT_EQ(*top, FrmCnt - 1);
+    EXPECT_TRUE(std::is_sorted(seq.begin(), top + 1, std::less_equal<>()));
+    EXPECT_TRUE(std::is_sorted(top, seq.end(), std::greater_equal<>()));
+    std::vector<int> cells(seq.begin(), seq.end());
+    std::sort(cells.begin(), cells.end());
+    EXPECT_EQ(std::unique(cells.begin(), cells.end()), cells.end());
+    // No jumps, the wrap back to cell 0 included.
+    for (std::size_t i = 0; i < seq.size(); ++i)
+      EXPECT_LE(std::abs(seq[(i + 1) % seq.size()] - seq[i]), 3) << i;
+  }
+  EXPECT_EQ(FlapSeq1.size(), static_cast<std::size_t>(FrmCnt));
+  for (std::size_t i = 0; i < SitSeq.size(); ++i)
+    EXPECT_EQ(std::abs(SitSeq[(i + 1) % SitSeq.size()] - SitSeq[i]), 1) << i;
+  EXPECT_EQ(SitSeq[0], 0);
+  EXPECT_EQ(*std::max_element(SitSeq.begin(), SitSeq.end()), 3);
+}
+
+TEST_F(BflyTest, CfgLoadsStripsAndIconsInOrder) {
   plat::Image prev = 0;
   for (int n = 0; n < SpeciesCnt; ++n) {
     const std::string num = std::to_string(n);
@@ -95,7 +103,8 @@ TEST_F(BflyTest, CfgLoadsStripsAndIconsInOrderAndBuildsTheTables) {
     EXPECT_GT(BflyImg[n], prev);
     EXPECT_GT(BflyIcon[n], BflyImg[n]);
     prev = BflyIcon[n];
-    EXPECT_EQ(f.anim_cells[BflyImg[n]], (std::array<int, 4>{60, 70, 0, 12}));
+    EXPECT_EQ(f.anim_cells[BflyImg[n]],
+              (std::array<int, 4>{layout::CellW, layout::CellH, 0, FrmCnt}));
     EXPECT_TRUE(f.mid_handled.count(BflyImg[n]) &&
                 f.mid_handled.count(BflyIcon[n]));
   }
@@ -178,7 +187,7 @@ TEST_F(BflyTest, LandingSpotsKeepClearOfSwarmMates) {
        {{1, -46, 46, 846, 554}},
        {46, 46},
        {46, 46}},
-      {"its own slot is ignored",
+      {"its own spot is ignored",
        2,
        1,
        {{1, 300, 300, 300, 300}},
@@ -203,10 +212,10 @@ TEST_F(BflyTest, LandingSpotsKeepClearOfSwarmMates) {
     }
     BflyCnt = c.cnt;
     BflyIdx = c.idx;
+    if (!Bflys[c.idx]) Put(c.idx);  // the one asking sits in its slot
     f.rand_log.clear();
     Script(c.draws);
-    TBfly asking;
-    EXPECT_EQ(asking.getNTar(), c.want);
+    EXPECT_EQ(Bflys[c.idx]->getNTar(), c.want);
     EXPECT_EQ(f.rand_log.size(), c.draws.size());
     EXPECT_EQ(f.rand_log.front(), "46..754=" + std::to_string(c.draws[0]));
     EXPECT_EQ(f.rand_log[1], "46..554=" + std::to_string(c.draws[1]));
@@ -217,6 +226,7 @@ TEST_F(BflyTest, LandingSpotSearchGivesUpAfterAThousandCandidates) {
   TBfly& mate = Put(1);
   mate.x_Tar = mate.x = 300;
   mate.y_Tar = mate.y = 300;
+  TBfly& asking = Put(0);
   BflyCnt = 2;
   BflyIdx = 0;
   std::vector<int> draws;
@@ -225,9 +235,27 @@ TEST_F(BflyTest, LandingSpotSearchGivesUpAfterAThousandCandidates) {
   draws.insert(draws.end(), {700, 500});  // never reached
   Script(draws);
   f.rand_log.clear();
-  EXPECT_EQ(TBfly().getNTar(), (Point{301, 302}));
+  EXPECT_EQ(asking.getNTar(), (Point{301, 302}));
   EXPECT_EQ(f.rand_log.size(), 2000u);
 }
+
+#ifndef NDEBUG
+// show and getNTar find their swarm-mates, and empty their own slot, through
+// BflyIdx: a butterfly shown or asking from any other slot is a caller's
+// fault, caught at once in builds with assertions.
+TEST_F(BflyTest, ShowAndGetNTarInsistOnTheirOwnSlot) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Put(0);
+  Put(1);
+  BflyCnt = 2;
+  BflyIdx = 1;
+  EXPECT_DEATH(Bflys[0]->show(), "InOwnSlot");
+  EXPECT_DEATH(Bflys[0]->getNTar(), "InOwnSlot");
+  BflyIdx = 0;
+  TBfly loose;
+  EXPECT_DEATH(loose.getNTar(), "InOwnSlot");
+}
+#endif
 
 TEST_F(BflyTest, NewButterflyFliesInAndRestsOnTheTruncatedArrival) {
   TBfly& b = BuildAtLeftEdge();
@@ -325,11 +353,7 @@ TEST_F(BflyTest, TakeOffTowardsItsOwnRestPointLandsAtOnce) {
 }
 
 TEST_F(BflyTest, WingCycleShowsItsWholeTableOneStepACall) {
-  const std::vector<std::vector<int>> cycles = {
-      {0, 1, 3, 5, 7, 9, 11, 10, 8, 6, 4, 2},
-      {0, 2, 5, 8, 10, 11, 9, 6, 3, 1},
-      {0, 3, 6, 9, 11, 8, 5, 2},
-  };
+  const std::span<const int> cycles[] = {FlapSeq1, FlapSeq2, FlapSeq3};
   for (int style = 1; style <= 3; ++style) {
     SCOPED_TRACE(style);
     TBfly& b = Put(0);
@@ -340,7 +364,8 @@ TEST_F(BflyTest, WingCycleShowsItsWholeTableOneStepACall) {
     b.y_Tar = 500;
     b.fly_per = 100000;
     std::vector<int> cells;
-    const auto& want = cycles[style - 1];
+    const std::vector<int> want(cycles[style - 1].begin(),
+                                cycles[style - 1].end());
     for (size_t i = 0; i < want.size(); ++i) {
       if (i + 1 == want.size()) Script({1});  // the next cycle's style
       cells.push_back(Show(0, 10).at(0).frame);
@@ -351,7 +376,8 @@ TEST_F(BflyTest, WingCycleShowsItsWholeTableOneStepACall) {
     // Next cycle: a step needs 10 ms, and a late frame steps only once.
     cells.clear();
     for (int ms : {10, 9, 500, 10}) cells.push_back(Show(0, ms).at(0).frame);
-    EXPECT_EQ(cells, (std::vector<int>{0, 1, 1, 3}));
+    EXPECT_EQ(cells, (std::vector<int>{FlapSeq1[0], FlapSeq1[1], FlapSeq1[1],
+                                       FlapSeq1[2]}));
   }
 }
 

@@ -19,6 +19,9 @@ class TTiCtr {
   float GetVal(int sty) const;
 };
 
+// The number of easing curves, styles 0 to EaseCnt - 1.
+constexpr int EaseCnt = 15;
+
 // Curve `sty` (0..14; anything else is linear) at progress t.
 float Ease(int sty, double t);
 

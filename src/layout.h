@@ -1,0 +1,51 @@
+// Where things are and how many there are: the canvas, the playfield, the
+// glass pane, the collection panel, the butterfly strips. The game, the
+// picture generator and the tests all read these, so moving the pane or
+// resizing a cell is one edit here. No includes: the generator builds
+// without the game.
+#pragma once
+
+namespace layout {
+
+// The window's canvas: the playfield, and the collection panel right of it.
+inline constexpr int CanvasW = 863;
+inline constexpr int CanvasH = 600;
+inline constexpr int FieldW = 800;
+inline constexpr int FieldH = 600;
+
+// A fast mouse shakes the background by up to this many pixels each way, so
+// the background picture is this much larger than the playfield.
+inline constexpr int ShakeMax = 8;
+
+// The glass pane is the open rectangle GlassX0 < x < GlassX1,
+// GlassY0 < y < GlassY1: its four edges are outside.
+inline constexpr int GlassX0 = 252;
+inline constexpr int GlassX1 = 552;
+inline constexpr int GlassY0 = 140;
+inline constexpr int GlassY1 = 430;
+
+constexpr bool OnGlass(int x, int y) {
+  return x > GlassX0 && x < GlassX1 && y > GlassY0 && y < GlassY1;
+}
+
+// Thirteen species; every game asks for ten of them, one panel row each.
+inline constexpr int SpeciesCnt = 13;
+inline constexpr int TargetCnt = 10;
+
+// The panel picture fills the strip right of the playfield. Row i shows the
+// wanted species' icon centred at (PanelIconX, PanelIconY + i * PanelRowH),
+// and the butterfly once caught PanelCaughtAbove pixels higher.
+inline constexpr int PanelX = FieldW;
+inline constexpr int PanelW = CanvasW - FieldW;
+inline constexpr int PanelIconX = 832;
+inline constexpr int PanelIconY = 50;
+inline constexpr int PanelRowH = 60;
+inline constexpr int PanelCaughtAbove = 28;
+
+// A species' strip: CellCnt cells of CellW x CellH in one row, from spread
+// wings (cell 0) to nearly closed (the last cell).
+inline constexpr int CellW = 60;
+inline constexpr int CellH = 70;
+inline constexpr int CellCnt = 12;
+
+}  // namespace layout
