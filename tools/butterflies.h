@@ -2,13 +2,14 @@
 #pragma once
 
 #include "canvas.h"
+#include "layout.h"
 
 namespace gen {
 
-constexpr int kSpecies = 13;
-constexpr int kCells = 12;
-constexpr int kCellW = 60;
-constexpr int kCellH = 70;
+constexpr int kSpecies = layout::SpeciesCnt;
+constexpr int kCells = layout::CellCnt;
+constexpr int kCellW = layout::CellW;
+constexpr int kCellH = layout::CellH;
 constexpr int kIconW = 56;
 constexpr int kIconH = 22;
 
@@ -16,7 +17,7 @@ constexpr int kIconH = 22;
 // folded up by `fold_deg` (0 = fully spread, seen from above).
 void PaintButterfly(cairo_t* cr, int n, double fold_deg);
 
-// 12 cells of 60 x 70 in one row; cell i folds the wings a little further.
+// The strip's cells in one row; cell i folds the wings a little further.
 Surface PaintStrip(int n);
 
 // A small badge with the species' spread wings, 56 x 22.

@@ -403,7 +403,7 @@ Surface PaintNet() {
 }
 
 Surface PaintPanel() {
-  constexpr int kW = 63, kH = 600;
+  constexpr int kW = layout::PanelW, kH = layout::CanvasH;
   Surface s = NewSurface(kW, kH);
   Context c = NewContext(s);
   cairo_t* cr = c.get();
@@ -421,10 +421,13 @@ Surface PaintPanel() {
     cairo_set_source_rgba(cr, 0.6, 0.55, 0.45, rng.Range(0.05, 0.15));
     cairo_fill(cr);
   }
-  // Ten rows: icon i sits at y = 50 + 60 i, its butterfly 28 above it.
-  for (int i = 0; i < 10; ++i) {
-    double top = i == 0 ? 4 : 60.0 * i + 3, bottom = 60.0 * i + 63;
-    if (i == 9) bottom = kH - 4;
+  // One row a target, as tall as the game's row pitch, with a slat between
+  // rows: the game puts row i's icon and caught butterfly inside it.
+  constexpr int kRows = layout::TargetCnt;
+  constexpr double kRowH = layout::PanelRowH;
+  for (int i = 0; i < kRows; ++i) {
+    double top = i == 0 ? 4 : kRowH * i + 3, bottom = kRowH * i + kRowH + 3;
+    if (i == kRows - 1) bottom = kH - 4;
     // Glass over each row: a glint and a shadow under the slat above.
     Rect(cr, bx, top, bw, 5);
     FillLinear(cr, 0, top, 0, top + 5, {0.3, 0.2, 0.1}, {0.3, 0.2, 0.1}, 0.35,
@@ -437,7 +440,7 @@ Surface PaintPanel() {
     cairo_close_path(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
     cairo_fill(cr);
-    if (i < 9) {
+    if (i < kRows - 1) {
       Rect(cr, 0, bottom, kW, 3);
       FillLinear(cr, 0, bottom, 0, bottom + 3, {0.6, 0.4, 0.24},
                  {0.36, 0.22, 0.12});

@@ -5,21 +5,23 @@
 #include <vector>
 
 #include "canvas.h"
+#include "layout.h"
 
 namespace gen {
 
-// The background is 8 pixels larger than the playfield each way because
-// the game shakes it by up to 8 pixels.
-constexpr int kBckgW = 808;
-constexpr int kBckgH = 608;
-// Glass: the open rectangle 252 < x < 552, 140 < y < 430.
-constexpr int kGlassX0 = 252, kGlassX1 = 552;
-constexpr int kGlassY0 = 140, kGlassY1 = 430;
+// The background is larger than the playfield each way by as much as the
+// game shakes it.
+constexpr int kBckgW = layout::FieldW + layout::ShakeMax;
+constexpr int kBckgH = layout::FieldH + layout::ShakeMax;
+// The glass fills exactly the pane the game treats as glass: the open
+// rectangle between these edges.
+constexpr int kGlassX0 = layout::GlassX0, kGlassX1 = layout::GlassX1;
+constexpr int kGlassY0 = layout::GlassY0, kGlassY1 = layout::GlassY1;
 
 Surface PaintBackground();
 // 96 x 96, the hoop centred, the handle reaching down to the right.
 Surface PaintNet();
-// 63 x 600, a display case of ten rows.
+// The panel strip, a display case of one row a target.
 Surface PaintPanel();
 // Every strip with its icon beside it, one species a row.
 Surface PaintContactSheet(const std::vector<Surface>& strips,

@@ -9,17 +9,16 @@ using plat::P;
 
 namespace {
 
-// The glass pane is the open rectangle 252 < x < 552, 140 < y < 430.
-bool OnGlass(int x, int y) {
-  return x > 252 && x < 552 && y > 140 && y < 430;
-}
+// A stroke catches a resting butterfly whose rest point lies less than 16
+// pixels from the click: the squared distance stays below this.
+constexpr double ReachSq = 256.0;
 
 // Takes one collected butterfly away at random. Only called with CollCnt > 0,
 // so the draw always ends.
 void Penalty() {
   int k;
   do {
-    k = P().Rand(0, 9);
+    k = P().Rand(0, layout::TargetCnt - 1);
   } while (Coll[k] == -1);
   Coll[k] = -1;
   CollCnt -= 1;
@@ -28,7 +27,7 @@ void Penalty() {
 }  // namespace
 
 void HandleClick(int x, int y) {
-  if (OnGlass(x, y)) {
+  if (layout::OnGlass(x, y)) {
     P().PlaySound(SndWHit);
     if (CollCnt > 0) {
       P().Notify(MsgTexts[0]);
@@ -43,20 +42,20 @@ void HandleClick(int x, int y) {
   const int cnt = BflyCnt;
   for (int i = 0; i < cnt; ++i) {
     TBfly* b = Bflys[i].get();
-    if (!b || (b->act != 4 && b->act != 5)) continue;
+    if (!b || !IsResting(*b)) continue;
     double d = std::pow(x - b->x, 2.0) + std::pow(y - b->y, 2.0);
-    if (!(d < 256.0)) continue;  // reach: less than 16 pixels
+    if (!(d < ReachSq)) continue;
 
     int j = 0;
-    while (j < 10 && TarList[j] != b->Nr) ++j;
-    if (j < 10 && Coll[j] == -1) {
+    while (j < layout::TargetCnt && TarList[j] != b->Nr) ++j;
+    if (j < layout::TargetCnt && Coll[j] == -1) {
       P().PlaySound(SndCatched);
       Coll[j] = b->Nr;
       CollCnt += 1;
-      if (CollCnt == 10) CollDone = 1;
+      if (CollCnt == layout::TargetCnt) CollDone = 1;
       Bflys[i].reset();
       GoneCnt += 1;
-    } else if (j < 10) {
+    } else if (j < layout::TargetCnt) {
       P().PlaySound(SndDouble);
       P().Notify(MsgTexts[2]);
       Penalty();

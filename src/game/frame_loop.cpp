@@ -8,10 +8,21 @@
 
 using plat::P;
 
+namespace {
+
+// A squared motion above this in one frame, more than 32 pixels along an
+// axis, is a fast mouse that shakes the scene and startles the swarm.
+constexpr int FastMotion = 1024;
+
+}  // namespace
+
+int NewSwarmSize() {
+  return 2 * P().Rand(1, SlotCnt / 2);
+}
+
 bool Frame() {
   const int x = P().MouseX();
   const int y = P().MouseY();
-  // More than 32 pixels in one frame is a fast mouse that startles the swarm.
   const int motion = static_cast<int>(std::pow(OldMouse[0] - x, 2.0) +
                                       std::pow(OldMouse[1] - y, 2.0));
   OldMouse = {x, y};
@@ -30,19 +41,19 @@ bool Frame() {
   P().SetRotation(0);
   DrawPanel();
 
-  if (motion <= 1024) {
+  if (motion <= FastMotion) {
     Shake = {0, 0};
     if (GoneCnt >= BflyCnt) {
       GoneCnt = 0;
-      BflyCnt = 2 * P().Rand(1, 5);
+      BflyCnt = NewSwarmSize();
       for (int i = 0; i < BflyCnt; ++i) Bflys[i] = TBfly::build();
     }
   } else {
-    const int sx = P().Rand(-8, 8);
-    const int sy = P().Rand(-8, 8);
+    const int sx = P().Rand(-layout::ShakeMax, layout::ShakeMax);
+    const int sy = P().Rand(-layout::ShakeMax, layout::ShakeMax);
     Shake = {sx, sy};
     for (int i = 0; i < BflyCnt; ++i) {
-      if (Bflys[i] && Scared == 0) Bflys[i]->act = 8;
+      if (Bflys[i] && Scared == 0) Bflys[i]->act = TBfly::ActStartled;
     }
   }
 

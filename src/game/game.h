@@ -5,14 +5,18 @@
 #include <array>
 #include <string>
 
+#include "layout.h"
 #include "platform/platform.h"
 
 // Pictures and sounds held by the main program for its whole run.
 extern plat::Image NetImg, BckgImg, PanelImg;
 extern plat::Sound SndHit, SndWHit, SndCatched, SndDouble;
 extern std::array<int, 2> Shake;
-extern std::array<int, 10> TarList;
-extern std::array<int, 12> Coll;
+// The collection has two spare entries beyond the targets; only the first
+// TargetCnt are ever used, entry j holding target j once caught, else -1.
+constexpr int CollSize = layout::TargetCnt + 2;
+extern std::array<int, layout::TargetCnt> TarList;
+extern std::array<int, CollSize> Coll;
 extern int CollCnt;
 
 // Start-up: everything up to the frame loop. False when the game cannot run
@@ -28,8 +32,10 @@ int StopMusic();
 // Returns the process exit code, 1.
 int ReportUncaught(plat::Platform* p);
 
+// The size of a new swarm: an even number of slots, 2 up to all of them.
+int NewSwarmSize();
 void HandleClick(int x, int y);
-std::array<int, 10> PickTargets();
+std::array<int, layout::TargetCnt> PickTargets();
 void DrawPanel();
 // The congratulation: false when the player declines a new game.
 bool Congratulate();

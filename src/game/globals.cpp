@@ -6,6 +6,6 @@ int BflyIdx = 0;
 int GoneCnt = 0;
 int Scared = 0;
 int CollDone = 0;
-Point OldMouse{400, 300};
+Point OldMouse = FieldCentre;
 plat::Sound Music = 0;
 plat::Channel MusicChn = 0;

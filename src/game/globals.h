@@ -5,9 +5,12 @@
 #include <memory>
 
 #include "bfly/TBfly.h"
+#include "layout.h"
 #include "platform/platform.h"
 
 constexpr int SlotCnt = 10;
+// Where the net starts: the middle of the playfield.
+constexpr Point FieldCentre{layout::FieldW / 2, layout::FieldH / 2};
 
 extern std::array<std::unique_ptr<TBfly>, SlotCnt> Bflys;
 extern int BflyCnt;   // size of the current swarm: 2, 4, 6, 8 or 10

@@ -5,17 +5,29 @@
 
 using plat::P;
 
+namespace {
+
+// The species stand in two rows, seven above and six below, each with its
+// icon under it.
+constexpr int FirstRowCnt = 7;
+constexpr int SecondRowCnt = SpeciesCnt - FirstRowCnt;
+constexpr int RowY[2] = {150, 290};
+constexpr int ColX0 = 100, ColDx = 100;
+constexpr int IconBelow = 40;
+
+void DrawSpecies(int n, int row, int col) {
+  const int x = ColX0 + ColDx * col;
+  P().DrawImage(BflyImg[n], x, RowY[row], 0);
+  P().DrawImage(BflyIcon[n], x, RowY[row] + IconBelow);
+}
+
+}  // namespace
+
 void ShowHelp() {
   P().Cls();
   P().ShowPointer();
-  for (int k = 0; k < 7; ++k) {
-    P().DrawImage(BflyImg[k], 100 + 100 * k, 150, 0);
-    P().DrawImage(BflyIcon[k], 100 + 100 * k, 190);
-  }
-  for (int k = 0; k < 6; ++k) {
-    P().DrawImage(BflyImg[7 + k], 100 + 100 * k, 290, 0);
-    P().DrawImage(BflyIcon[7 + k], 100 + 100 * k, 330);
-  }
+  for (int k = 0; k < FirstRowCnt; ++k) DrawSpecies(k, 0, k);
+  for (int k = 0; k < SecondRowCnt; ++k) DrawSpecies(FirstRowCnt + k, 1, k);
   P().SetColor(0, 0, 0);
   P().SetScale(2, 2);
   static constexpr int rows[6] = {40, 400, 440, 480, 520, 560};

@@ -13,8 +13,8 @@ using plat::P;
 plat::Image NetImg = 0, BckgImg = 0, PanelImg = 0;
 plat::Sound SndHit = 0, SndWHit = 0, SndCatched = 0, SndDouble = 0;
 std::array<int, 2> Shake{0, 0};
-std::array<int, 10> TarList{};
-std::array<int, 12> Coll{};
+std::array<int, layout::TargetCnt> TarList{};
+std::array<int, CollSize> Coll{};
 int CollCnt = 0;
 
 namespace {
@@ -49,12 +49,12 @@ bool StartUp() {
   P().Flip();
   P().SetAlphaBlend();
 
-  TBfly::cfg(60, 70);
+  TBfly::cfg(layout::CellW, layout::CellH);
   NetImg = P().LoadImage("img/Net.png");
   Shake = {0, 0};
   BckgImg = P().LoadImage("img/Bckg.png");
   if (NetImg) P().MidHandle(NetImg);
-  BflyCnt = 2 * P().Rand(1, 5);
+  BflyCnt = NewSwarmSize();
   for (auto& slot : Bflys) slot.reset();
   BflyIdx = 0;
   Scared = 0;
@@ -75,7 +75,7 @@ bool StartUp() {
   }
 
   GoneCnt = BflyCnt;
-  OldMouse = {400, 300};
+  OldMouse = FieldCentre;
   Music = P().LoadSound("snd/Music.ogg");
   MusicChn = 0;
   ShowHelp();

@@ -5,12 +5,12 @@
 
 using plat::P;
 
-std::array<int, 10> PickTargets() {
-  std::array<int, 10> list{};
-  for (int i = 0; i < 10; ++i) {
+std::array<int, layout::TargetCnt> PickTargets() {
+  std::array<int, layout::TargetCnt> list{};
+  for (int i = 0; i < layout::TargetCnt; ++i) {
     bool taken;
     do {
-      list[i] = P().Rand(0, 12);
+      list[i] = P().Rand(0, SpeciesCnt - 1);
       taken = false;
       for (int k = 0; k < i; ++k) taken = taken || list[k] == list[i];
     } while (taken);
@@ -19,11 +19,13 @@ std::array<int, 10> PickTargets() {
 }
 
 void DrawPanel() {
-  P().DrawImage(PanelImg, 800, 0);
-  for (int i = 0; i < 10; ++i) {
-    P().DrawImage(BflyIcon[TarList[i]], 832, 50 + 60 * i);
-    // The collected butterfly sits 28 pixels above its target's icon.
-    if (Coll[i] != -1) P().DrawImage(BflyImg[Coll[i]], 832, 22 + 60 * i, 0);
+  using namespace layout;
+  P().DrawImage(PanelImg, PanelX, 0);
+  for (int i = 0; i < TargetCnt; ++i) {
+    const int y = PanelIconY + PanelRowH * i;
+    P().DrawImage(BflyIcon[TarList[i]], PanelIconX, y);
+    if (Coll[i] != -1)
+      P().DrawImage(BflyImg[Coll[i]], PanelIconX, y - PanelCaughtAbove, 0);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "layout.h"
+
 namespace plat {
 
 // Handles are plain numbers owned by the platform; 0 means "none".
@@ -19,8 +21,8 @@ using Channel = std::uint64_t;
 constexpr int KeyEscape = 27;
 
 // Logical size of the game's canvas.
-constexpr int CanvasW = 863;
-constexpr int CanvasH = 600;
+constexpr int CanvasW = layout::CanvasW;
+constexpr int CanvasH = layout::CanvasH;
 
 class Platform {
  public:
