@@ -11,11 +11,15 @@
 #include <map>
 #include <string>
 
+#include "layout.h"
 #include "platform/decode.h"
 
 namespace {
 
-constexpr int kSpecies = 13;
+using layout::CellCnt;
+using layout::CellH;
+using layout::CellW;
+constexpr int kSpecies = layout::SpeciesCnt;
 
 const plat::Pixels& Img(const std::string& name) {
   static std::map<std::string, plat::Pixels> cache;
@@ -92,17 +96,21 @@ TEST(AssetPictures, SizesAndCells) {
     std::string name;
     int w, h;
   };
-  // The background is 8 pixels larger each way: the game shakes it.
-  const Case cases[] = {
-      {"Bckg.png", 808, 608}, {"Col_Ugrd.png", 63, 600}, {"Net.png", 96, 96}};
+  using namespace layout;
+  // The background is larger each way by as much as the game shakes it.
+  const Case cases[] = {{"Bckg.png", FieldW + ShakeMax, FieldH + ShakeMax},
+                        {"Col_Ugrd.png", PanelW, CanvasH},
+                        {"Net.png", 96, 96}};
   for (const Case& c : cases) {
     EXPECT_EQ(Img(c.name).w, c.w) << c.name;
     EXPECT_EQ(Img(c.name).h, c.h) << c.name;
   }
   for (int n = 0; n < kSpecies; ++n) {
-    EXPECT_EQ(plat::CutCells(Img(Strip(n)), 60, 70, 0, 12).size(), 12u) << n;
-    // Icons fit the 63-pixel panel and a 60-pixel row.
-    EXPECT_LE(Img(Icon(n)).w, 60) << n;
+    EXPECT_EQ(plat::CutCells(Img(Strip(n)), CellW, CellH, 0, CellCnt).size(),
+              static_cast<std::size_t>(CellCnt))
+        << n;
+    // Icons fit the panel strip and a panel row.
+    EXPECT_LE(Img(Icon(n)).w, PanelW) << n;
     EXPECT_LE(Img(Icon(n)).h, 26) << n;
     EXPECT_GE(Img(Icon(n)).w, 40) << n;
   }
@@ -130,15 +138,21 @@ TEST(AssetPictures, GlassFillsExactlyItsOpenRectangle) {
     Rgba c = At(px, x, y);
     return c[2] > c[0] + 10;
   };
-  for (int y = 141; y <= 429; ++y) {
-    EXPECT_TRUE(glass(253, y) && glass(551, y)) << "inside, y " << y;
-    EXPECT_FALSE(glass(252, y) || glass(552, y)) << "outside, y " << y;
-    EXPECT_FALSE(glass(240, y) || glass(565, y)) << "frame, y " << y;
+  using namespace layout;
+  // Its edges are outside; a dozen pixels further out lies the frame.
+  for (int y = GlassY0 + 1; y < GlassY1; ++y) {
+    EXPECT_TRUE(glass(GlassX0 + 1, y) && glass(GlassX1 - 1, y))
+        << "inside, y " << y;
+    EXPECT_FALSE(glass(GlassX0, y) || glass(GlassX1, y)) << "outside, y " << y;
+    EXPECT_FALSE(glass(GlassX0 - 12, y) || glass(GlassX1 + 13, y))
+        << "frame, y " << y;
   }
-  for (int x = 253; x <= 551; ++x) {
-    EXPECT_TRUE(glass(x, 141) && glass(x, 429)) << "inside, x " << x;
-    EXPECT_FALSE(glass(x, 140) || glass(x, 430)) << "outside, x " << x;
-    EXPECT_FALSE(glass(x, 128) || glass(x, 442)) << "frame, x " << x;
+  for (int x = GlassX0 + 1; x < GlassX1; ++x) {
+    EXPECT_TRUE(glass(x, GlassY0 + 1) && glass(x, GlassY1 - 1))
+        << "inside, x " << x;
+    EXPECT_FALSE(glass(x, GlassY0) || glass(x, GlassY1)) << "outside, x " << x;
+    EXPECT_FALSE(glass(x, GlassY0 - 12) || glass(x, GlassY1 + 12))
+        << "frame, x " << x;
   }
 }
 
@@ -177,42 +191,45 @@ TEST(AssetPictures, NetHoopIsCentredWithHandleToOneSide) {
 
 TEST(AssetPictures, StripsFlapFromSpreadToNearlyClosed) {
   for (int n = 0; n < kSpecies; ++n) {
-    const auto cells = plat::CutCells(Img(Strip(n)), 60, 70, 0, 12);
-    ASSERT_EQ(cells.size(), 12u);
-    int prev_width = 61;
+    const auto cells = plat::CutCells(Img(Strip(n)), CellW, CellH, 0, CellCnt);
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(CellCnt));
+    int prev_width = CellW + 1;
     int first_width = 0;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < CellCnt; ++i) {
       const auto& c = cells[i];
-      int x0 = 60, x1 = -1, asym = 0;
-      for (int y = 0; y < 70; ++y)
-        for (int x = 0; x < 60; ++x) {
+      int x0 = CellW, x1 = -1, asym = 0;
+      for (int y = 0; y < CellH; ++y)
+        for (int x = 0; x < CellW; ++x) {
           bool solid = At(c, x, y)[3] >= 128;
           // Width of the wings, below the antennae.
           if (solid && y >= 30) x0 = std::min(x0, x), x1 = std::max(x1, x);
           // The body is centred: the picture is mirror-symmetric about the
-          // line between columns 29 and 30.
-          asym += solid != (At(c, 59 - x, y)[3] >= 128);
+          // cell's middle line.
+          asym += solid != (At(c, CellW - 1 - x, y)[3] >= 128);
         }
       const int width = x1 - x0 + 1;
       EXPECT_EQ(At(c, 0, 0)[3], 0) << n << "/" << i;
-      EXPECT_EQ(At(c, 59, 69)[3], 0) << n << "/" << i;
-      EXPECT_EQ(At(c, 30, 35)[3], 255) << "body, " << n << "/" << i;
+      EXPECT_EQ(At(c, CellW - 1, CellH - 1)[3], 0) << n << "/" << i;
+      EXPECT_EQ(At(c, CellW / 2, CellH / 2)[3], 255)
+          << "body, " << n << "/" << i;
       EXPECT_GT(x0, 0) << "wing cut at the cell's edge, " << n << "/" << i;
-      EXPECT_LT(x1, 59) << "wing cut at the cell's edge, " << n << "/" << i;
+      EXPECT_LT(x1, CellW - 1)
+          << "wing cut at the cell's edge, " << n << "/" << i;
       EXPECT_LT(asym, 60) << n << "/" << i;
       EXPECT_LE(width, prev_width) << n << "/" << i;
       prev_width = width;
       if (i == 0) first_width = width;
     }
     EXPECT_GE(first_width, 30) << n;
-    EXPECT_LT(prev_width, first_width / 3) << "cell 11 nearly closed, " << n;
+    EXPECT_LT(prev_width, first_width / 3) << "last cell nearly closed, " << n;
   }
 }
 
 TEST(AssetPictures, SpeciesDifferAndIconsMatchTheirSpecies) {
   std::vector<Hist> bfly, icon;
   for (int n = 0; n < kSpecies; ++n) {
-    bfly.push_back(Histogram(plat::CutCells(Img(Strip(n)), 60, 70, 0, 1)[0]));
+    bfly.push_back(
+        Histogram(plat::CutCells(Img(Strip(n)), CellW, CellH, 0, 1)[0]));
     icon.push_back(Histogram(Img(Icon(n))));
   }
   for (int a = 0; a < kSpecies; ++a)

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/globals.h"
 #include "platform/sdl_platform.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -21,18 +22,13 @@ SDL_AudioDeviceID OpenDevice() {
 }
 
 void Removed(SDL_AudioDeviceID id, bool capture) {
-  SDL_Event e{};
-  e.type = SDL_AUDIODEVICEREMOVED;
+  SDL_Event e = th::Ev(SDL_AUDIODEVICEREMOVED);
   e.adevice.which = id;
   e.adevice.iscapture = capture ? 1 : 0;
   SDL_PushEvent(&e);
 }
 
-void Push(Uint32 type, const char* text = nullptr) {
-  SDL_Event e{};
-  e.type = type;
-  if (type == SDL_TEXTINPUT) SDL_strlcpy(e.text.text, text, sizeof e.text.text);
-  if (type == SDL_MOUSEBUTTONDOWN) e.button.button = SDL_BUTTON_LEFT;
+void Push(SDL_Event e) {
   SDL_PushEvent(&e);
 }
 
@@ -89,28 +85,24 @@ TEST(AudioDevice, ChannelsFallSilentAndPlayingGoesOn) {
 TEST(AudioDevice, TheGamePlaysOnWhenItsOutputIsUnplugged) {
   PlatformScope scope;
   ASSERT_TRUE(scope.p);
-  Push(SDL_TEXTINPUT, "x");  // leaves the first help screen
+  Push(th::Text("x"));  // leaves the first help screen
   ASSERT_TRUE(StartUp());
   ASSERT_NE(MusicChn, 0u);
   EXPECT_TRUE(plat::P().ChannelPlaying(MusicChn));
   // The net goes off the glass, so the strokes below strike the air.
-  SDL_Event move{};
-  move.type = SDL_MOUSEMOTION;
-  move.motion.x = 700;
-  move.motion.y = 520;
-  SDL_PushEvent(&move);
+  Push(th::Motion(700, 520));
   for (int i = 0; i < 20; ++i) ASSERT_TRUE(Frame());
 
   Removed(OpenDevice(), false);
   // The music is restarted every frame and is never heard; the strokes of
   // the net sound nowhere; the help screen still opens and closes.
   for (int i = 0; i < 20; ++i) {
-    if (i == 5) Push(SDL_TEXTINPUT, "ab");
-    if (i % 4 == 0) Push(SDL_MOUSEBUTTONDOWN);
+    if (i == 5) Push(th::Text("ab"));
+    if (i % 4 == 0) Push(th::Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
     ASSERT_TRUE(Frame()) << "frame " << i;
     EXPECT_FALSE(plat::P().ChannelPlaying(MusicChn));
   }
-  Push(SDL_QUIT);
+  Push(th::Ev(SDL_QUIT));
   EXPECT_FALSE(Frame());
   // The end handler on a device that is gone stops nothing audible and
   // leaves the channel stopped.

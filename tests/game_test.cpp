@@ -9,6 +9,8 @@
 
 #include "fake_platform.h"
 #include "game/globals.h"
+#include "platform/font8x16.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -22,24 +24,6 @@ class GameTest : public ::testing::Test {
     f.Type('x');
     ASSERT_TRUE(StartUp());
     f.log.clear();
-  }
-
-  // A resting butterfly of species `nr` with its rest point at (x, y).
-  TBfly* Rest(int slot, int nr, int x, int y, int act = 4) {
-    auto b = std::make_unique<TBfly>();
-    b->Nr = nr;
-    b->act = act;
-    b->x = x;
-    b->y = y;
-    Bflys[slot] = std::move(b);
-    return Bflys[slot].get();
-  }
-
-  int NonTarget() const {
-    for (int s = 0; s < 13; ++s)
-      if (std::find(TarList.begin(), TarList.end(), s) == TarList.end())
-        return s;
-    return -1;
   }
 
   std::vector<std::string> Sounds() const {
@@ -261,7 +245,8 @@ TEST_F(GameTest, HelpScreenDrawsAllSpeciesAndText) {
   f.Type('k');
   ShowHelp();
   const auto& d = f.last_frame;
-  for (int k = 0; k < 13; ++k) {
+  float pictures_top = 1e9f, pictures_bottom = 0;
+  for (int k = 0; k < SpeciesCnt; ++k) {
     auto pic = f.DrawsOf(BflyImg[k]);
     auto icon = f.DrawsOf(BflyIcon[k]);
     ASSERT_EQ(pic.size(), 1u);
@@ -273,18 +258,34 @@ TEST_F(GameTest, HelpScreenDrawsAllSpeciesAndText) {
     EXPECT_EQ(pic[0].frame, 0);
     EXPECT_EQ(icon[0].x, x);
     EXPECT_EQ(icon[0].y, y + 40);
+    // Pictures are drawn centred on their cell.
+    pictures_top = std::min(pictures_top, y - layout::CellH / 2.0f);
+    pictures_bottom = std::max(pictures_bottom, y + 40 + layout::CellH / 2.0f);
   }
   std::vector<DrawCall> text;
   for (const auto& c : d)
     if (c.img == 0) text.push_back(c);
-  ASSERT_EQ(text.size(), 6u);
-  const int rows[6] = {40, 400, 440, 480, 520, 560};
-  for (int i = 0; i < 6; ++i) {
+  ASSERT_EQ(std::size(HelpLines), 6u);
+  ASSERT_EQ(text.size(), std::size(HelpLines));
+  // Black text at twice the font's size, all at one left margin: the first
+  // line a heading above the pictures, the rest below them, every line
+  // clear of the next and inside the window.
+  const float line_h = 2.0f * plat::FontH;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    SCOPED_TRACE(i);
     EXPECT_EQ(text[i].text, HelpLines[i]);
     EXPECT_EQ(text[i].x, 50);
-    EXPECT_EQ(text[i].y, rows[i]);
     EXPECT_EQ(text[i].r + text[i].g + text[i].b, 0);
     EXPECT_EQ(text[i].sx, 2);
+    EXPECT_EQ(text[i].sy, 2);
+    EXPECT_GE(text[i].y, 0);
+    EXPECT_LE(text[i].y + line_h, layout::CanvasH);
+    if (i == 0) {
+      EXPECT_LE(text[i].y + line_h, pictures_top);
+    } else {
+      EXPECT_GE(text[i].y, pictures_bottom);
+      EXPECT_GE(text[i].y - text[i - 1].y, line_h);
+    }
   }
   EXPECT_EQ(f.cr, 255);
   EXPECT_EQ(f.sx, 1);
@@ -300,15 +301,18 @@ TEST_F(GameTest, GlassPaneIsAnOpenRectangle) {
     int x, y;
     bool glass;
   };
-  for (Case c :
-       {Case{253, 141, true}, Case{551, 429, true}, Case{400, 285, true},
-        Case{252, 285, false}, Case{552, 285, false}, Case{400, 140, false},
-        Case{400, 430, false}}) {
+  using namespace layout;
+  const int mx = th::GlassMidX, my = th::GlassMidY;
+  // The corners just inside, the middle, and the four edges themselves.
+  for (Case c : {Case{GlassX0 + 1, GlassY0 + 1, true},
+                 Case{GlassX1 - 1, GlassY1 - 1, true}, Case{mx, my, true},
+                 Case{GlassX0, my, false}, Case{GlassX1, my, false},
+                 Case{mx, GlassY0, false}, Case{mx, GlassY1, false}}) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     f.log.clear();
     f.notices.clear();
     // A resting target on the pane is never caught through the glass.
-    Rest(0, TarList[0], c.x, c.y);
+    th::PutResting(0, TarList[0], c.x, c.y);
     BflyCnt = 2;
     HandleClick(c.x, c.y);
     if (c.glass) {
@@ -341,7 +345,7 @@ TEST_F(GameTest, ReachOfTheNetAndRestingOnly) {
     CollCnt = 0;
     GoneCnt = 0;
     BflyCnt = 2;
-    Rest(1, TarList[3], 100, 500, c.act);
+    th::PutResting(1, TarList[3], 100, 500, c.act);
     f.log.clear();
     HandleClick(100 + c.dx, 500 + c.dy);
     EXPECT_EQ(Bflys[1] == nullptr, c.caught);
@@ -355,7 +359,7 @@ TEST_F(GameTest, ReachOfTheNetAndRestingOnly) {
 TEST_F(GameTest, OutcomesSoundsMessagesAndPenalty) {
   Start();
   BflyCnt = 4;
-  const int other = NonTarget();
+  const int other = th::NonTarget();
   struct Case {
     const char* name;
     bool collected_before;  // the butterfly's own species
@@ -380,7 +384,7 @@ TEST_F(GameTest, OutcomesSoundsMessagesAndPenalty) {
       Coll[0] = TarList[0];
       ++CollCnt;
     }
-    Rest(2, c.target ? TarList[0] : other, 600, 500, 5);
+    th::PutResting(2, c.target ? TarList[0] : other, 600, 500, 5);
     f.log.clear();
     f.notices.clear();
     HandleClick(603, 497);
@@ -411,7 +415,7 @@ TEST_F(GameTest, PenaltyAppliesAfterTheBoxAndMayTakeTheSameSpecies) {
   BflyCnt = 2;
   Coll[4] = TarList[4];
   CollCnt = 1;
-  Rest(0, TarList[4], 300, 500);
+  th::PutResting(0, TarList[4], 300, 500);
   int seen_during_box = -1;
   f.on_box = [&](const std::string&) { seen_during_box = CollCnt; };
   f.ints = {0, 9, 4};  // misses twice, then hits the only collected entry
@@ -424,7 +428,7 @@ TEST_F(GameTest, PenaltyAppliesAfterTheBoxAndMayTakeTheSameSpecies) {
   // Glass with one collected: message 1 and the loss.
   Coll[7] = TarList[7];
   CollCnt = 1;
-  HandleClick(400, 300);
+  HandleClick(th::GlassMidX, th::GlassMidY);
   EXPECT_EQ(f.notices.back(), MsgTexts[0]);
   EXPECT_EQ(CollCnt, 0);
 }
@@ -665,7 +669,7 @@ TEST_F(GameTest, TenthCatchCongratulatesAfterThePresentedFrame) {
   for (auto& b : Bflys) b.reset();
   BflyCnt = 2;
   GoneCnt = 0;
-  Rest(0, TarList[0], 100, 100);
+  th::PutResting(0, TarList[0], 100, 100);
   size_t panel_pictures = 0;
   f.on_box = [&](const std::string&) {
     for (int j = 0; j < 10; ++j)

@@ -13,49 +13,18 @@
 #include "game/game.h"
 #include "game/globals.h"
 #include "platform/input.h"
+#include "test_helpers.h"
 
 using plat::ApplyEvent;
 using plat::InputState;
 
 namespace {
 
-SDL_Event Ev(Uint32 type) {
-  SDL_Event e{};
-  e.type = type;
-  return e;
-}
-
-SDL_Event Motion(int x, int y) {
-  SDL_Event e = Ev(SDL_MOUSEMOTION);
-  e.motion.x = x;
-  e.motion.y = y;
-  return e;
-}
-
-SDL_Event Button(Uint32 type, Uint8 button) {
-  SDL_Event e = Ev(type);
-  e.button.button = button;
-  return e;
-}
-
-SDL_Event Key(Uint32 type, SDL_Keycode sym, bool repeat) {
-  SDL_Event e = Ev(type);
-  e.key.keysym.sym = sym;
-  e.key.repeat = repeat;
-  return e;
-}
-
-SDL_Event Text(char c) {
-  SDL_Event e = Ev(SDL_TEXTINPUT);
-  e.text.text[0] = c;
-  return e;
-}
-
-SDL_Event Window(Uint8 what) {
-  SDL_Event e = Ev(SDL_WINDOWEVENT);
-  e.window.event = what;
-  return e;
-}
+using th::Button;
+using th::Key;
+using th::Motion;
+using th::Text;
+using th::Window;
 
 // A storm of every kind of event between two reads, many times over: the
 // state must hold exactly what a careful count of the same events gives.
@@ -169,27 +138,14 @@ class GameFlood : public ::testing::Test {
   }
 
   void Rest(int nr, int x, int y) {
-    auto b = TBfly::build();
-    b->Nr = nr;
-    b->act = 4;
-    b->x = b->x_Tar = x;
-    b->y = b->y_Tar = y;
-    b->wait_Ti = ClockStamp();
-    b->wait_per = 1000000;  // rests for the whole test
-    Bflys[0] = std::move(b);
+    // Rests for the whole test.
+    th::PutResting(0, nr, x, y, TBfly::ActRestOpen, 1000000);
     GoneCnt = BflyCnt - 1;
   }
 
   void Collect(int n) {
     for (int j = 0; j < n; ++j) Coll[j] = TarList[j];
     CollCnt = n;
-  }
-
-  int NonTarget() const {
-    for (int s = 0; s < 13; ++s)
-      if (std::find(TarList.begin(), TarList.end(), s) == TarList.end())
-        return s;
-    return -1;
   }
 
   // A calm frame with the mouse at (x, y) and `hits` presses.
@@ -208,7 +164,7 @@ class GameFlood : public ::testing::Test {
 
 TEST_F(GameFlood, ThousandsOfPressesInOneFrameAreOneStroke) {
   Collect(3);
-  Rest(NonTarget(), 100, 100);
+  Rest(th::NonTarget(), 100, 100);
   f.log.clear();
   ASSERT_TRUE(FrameAt(100, 100, 5000));
   // One stroke sound, one message, one penalty.
@@ -297,7 +253,7 @@ TEST_F(GameFlood, CloseRequestInEveryModalBox) {
       y = 100;
       Rest(c.struck == Missing     ? TarList[9]
            : c.struck == Collected ? TarList[0]
-                                   : NonTarget(),
+                                   : th::NonTarget(),
            x, y);
     }
     f.notices.clear();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 
+#include "fuzz/fix_crc.h"
 #include "platform/decode.h"
 
 using plat::Pixels;
@@ -168,17 +169,6 @@ std::optional<plat::Pcm> Ogg(const std::vector<std::uint8_t>& d) {
   return plat::DecodeOgg(d.data(), d.size());
 }
 
-// Ogg's page checksum: CRC-32 with polynomial 0x04c11db7, no reflection.
-std::uint32_t OggCrc(const std::uint8_t* p, std::size_t n) {
-  std::uint32_t crc = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    crc ^= std::uint32_t(p[i]) << 24;
-    for (int k = 0; k < 8; ++k)
-      crc = crc & 0x80000000u ? (crc << 1) ^ 0x04c11db7u : crc << 1;
-  }
-  return crc;
-}
-
 }  // namespace
 
 TEST(PlatformOgg, DecodesMonoAndStereoAtTheirOwnRate) {
@@ -219,10 +209,7 @@ TEST(PlatformOgg, RefusesWhatItCannotPlay) {
   std::uint64_t granule = 11025ull * 3600 * 5;
   for (int k = 0; k < 8; ++k)
     good[last + 6 + k] = std::uint8_t(granule >> (8 * k));
-  std::memset(good.data() + last + 22, 0, 4);
-  const std::uint32_t crc = OggCrc(good.data() + last, good.size() - last);
-  for (int k = 0; k < 4; ++k)
-    good[last + 22 + k] = std::uint8_t(crc >> (8 * k));
+  fuzz::FixOggCrcs(good.data() + last, good.size() - last);
   EXPECT_FALSE(Ogg(good));
 }
 

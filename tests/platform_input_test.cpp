@@ -4,48 +4,18 @@
 #include <cstring>
 
 #include "platform/input.h"
+#include "test_helpers.h"
 
 using plat::ApplyEvent;
 using plat::InputState;
 
 namespace {
 
-SDL_Event Motion(int x, int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = x;
-  e.motion.y = y;
-  return e;
-}
-
-SDL_Event Button(Uint32 type, Uint8 button) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = button;
-  return e;
-}
-
-SDL_Event Key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = sym;
-  e.key.repeat = repeat;
-  return e;
-}
-
-SDL_Event Text(const char* utf8) {
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-  return e;
-}
-
-SDL_Event Window(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  return e;
-}
+using th::Button;
+using th::Key;
+using th::Motion;
+using th::Text;
+using th::Window;
 
 std::vector<int> Drain(InputState& in) {
   std::vector<int> out;

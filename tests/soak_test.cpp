@@ -17,6 +17,7 @@
 #include "fake_platform.h"
 #include "game/game.h"
 #include "game/globals.h"
+#include "test_helpers.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define WINGMERE_ASAN 1
@@ -185,16 +186,6 @@ class Player {
     f_.Type(Roll(3) == 0 ? Between(32, 126) : keys[Roll(sizeof keys - 1)]);
   }
 
-  bool Missing(int nr) const {
-    for (int j = 0; j < 10; ++j)
-      if (TarList[j] == nr) return Coll[j] == -1;
-    return false;
-  }
-
-  static bool OnGlass(int x, int y) {
-    return x > 252 && x < 552 && y > 140 && y < 430;
-  }
-
   // Calm steps of at most 20 pixels an axis towards the nearest resting
   // butterfly off the glass that is still missing from the collection, now
   // and then towards one that is not; a stroke on arrival.
@@ -204,8 +195,8 @@ class Player {
     int best = 0;
     for (int i = 0; i < BflyCnt; ++i) {
       const TBfly* b = Bflys[i].get();
-      if (!b || (b->act != 4 && b->act != 5) || OnGlass(b->x, b->y) ||
-          Missing(b->Nr) == careless_)
+      if (!b || !IsResting(*b) || layout::OnGlass(b->x, b->y) ||
+          th::Missing(b->Nr) == careless_)
         continue;
       const int d = std::abs(b->x - x_) + std::abs(b->y - y_);
       if (!g || d < best) {

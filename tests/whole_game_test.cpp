@@ -8,6 +8,7 @@
 #include "fake_platform.h"
 #include "game/game.h"
 #include "game/globals.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ struct Player {
   bool struck_glass_with_loss = false;
   bool struck_wrong = false;
   int idle = 0;
-
-  bool Missing(int nr) const {
-    for (int j = 0; j < 10; ++j)
-      if (TarList[j] == nr) return Coll[j] == -1;
-    return false;
-  }
 
   // Steps of at most 20 pixels per axis keep the mouse calm.
   bool WalkTo(int tx, int ty) {
@@ -38,14 +33,14 @@ struct Player {
     const TBfly* wrong = nullptr;
     for (int i = 0; i < BflyCnt; ++i) {
       const TBfly* b = Bflys[i].get();
-      if (!b || (b->act != 4 && b->act != 5)) continue;
+      if (!b || !IsResting(*b)) continue;
       // A butterfly resting on the pane cannot be caught through the glass.
-      if (b->x > 252 && b->x < 552 && b->y > 140 && b->y < 430) continue;
-      if (Missing(b->Nr) && !goal) goal = b;
-      if (!Missing(b->Nr) && !wrong && b->x > 0) wrong = b;
+      if (layout::OnGlass(b->x, b->y)) continue;
+      if (th::Missing(b->Nr) && !goal) goal = b;
+      if (!th::Missing(b->Nr) && !wrong && b->x > 0) wrong = b;
     }
     if (CollCnt >= 2 && !struck_glass_with_loss) {
-      if (WalkTo(400, 285)) {
+      if (WalkTo(th::GlassMidX, th::GlassMidY)) {
         hits = 1;
         struck_glass_with_loss = true;
       }
@@ -81,8 +76,8 @@ TEST(WholeGame, FromStartUpThroughTwoGames) {
   Player p{f};
   // An empty collection: the pane only scolds.
   f.hits = 1;
-  f.mx = 400;
-  f.my = 300;
+  f.mx = th::GlassMidX;
+  f.my = th::GlassMidY;
   ASSERT_TRUE(Frame());
   ASSERT_EQ(f.notices.size(), 1u);
   EXPECT_EQ(f.notices[0], MsgTexts[1]);
