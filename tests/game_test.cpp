@@ -538,7 +538,7 @@ TEST(StartUpEscape, LeavingTheFirstHelpWithEscapeEndsOnlyIfItIsStillHeld) {
 TEST_F(GameTest, TwoRestingButterfliesInReachGetTheirOutcomesInSlotOrder) {
   Start();
   BflyCnt = 4;
-  const int other = NonTarget();
+  const int other = th::NonTarget();
   struct Case {
     const char* what;
     int nr1, nr3;  // the species resting in slots 1 and 3
@@ -569,8 +569,8 @@ TEST_F(GameTest, TwoRestingButterfliesInReachGetTheirOutcomesInSlotOrder) {
     CollCnt = 0;
     GoneCnt = 0;
     // Both rest points lie within 16 pixels of the click at (105, 500).
-    Rest(1, c.nr1, 100, 500);
-    Rest(3, c.nr3, 110, 500);
+    th::PutResting(1, c.nr1, 100, 500);
+    th::PutResting(3, c.nr3, 110, 500);
     int coll_in_box = -1;
     f.on_box = [&](const std::string&) { coll_in_box = CollCnt; };
     f.ints = {2};  // the penalty's draw: the slot of the catch
@@ -604,7 +604,8 @@ TEST_F(GameTest, AButterflyNotAtRestIsNeverPunished) {
       Coll.fill(-1);
       Coll[0] = TarList[0];
       CollCnt = 1;
-      Rest(0, collected ? TarList[0] : NonTarget(), 100, 500, act);
+      th::PutResting(0, collected ? TarList[0] : th::NonTarget(), 100, 500,
+                     act);
       f.log.clear();
       f.notices.clear();
       HandleClick(100, 500);
