@@ -9,14 +9,17 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
 
+#include "platform/data_dir.h"
 #include "platform/decode.h"
 #include "platform/font8x16.h"
 #include "platform/glyphs.h"
 #include "platform/input.h"
+#include "platform/letterbox.h"
 #include "platform/opaque.h"
 #include "platform/pacing.h"
 #include "platform/renderer_choice.h"
@@ -56,7 +59,8 @@ std::int64_t NowMs() {
 
 class SdlPlatform final : public Platform {
  public:
-  SdlPlatform() : audio_(std::make_unique<AudioOut>()) {
+  explicit SdlPlatform(const SdlOptions& options)
+      : audio_(std::make_unique<AudioOut>()), options_(options) {
     std::random_device rd;
     rng_.seed(rd());
   }
@@ -107,12 +111,12 @@ class SdlPlatform final : public Platform {
                                    SDL_WINDOWPOS_CENTERED, CanvasW, CanvasH,
                                    0));
     if (!window_) return Fail("cannot open the window");
+    // Made windowed first, so that leaving full screen comes back to the
+    // game's own size.
+    if (options_.fullscreen) ToggleFullscreen();
     OpenRenderer();
     if (!renderer_) return Fail("cannot draw in the window");
     SDL_Renderer* r = renderer_.get();
-    // A fixed logical size scales the picture and the mouse together on a
-    // high-DPI desktop.
-    SDL_RenderSetLogicalSize(r, CanvasW, CanvasH);
     canvas_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
                                     SDL_TEXTUREACCESS_TARGET, CanvasW,
                                     CanvasH));
@@ -247,11 +251,9 @@ class SdlPlatform final : public Platform {
 
   void MovePointer(int x, int y) override {
     Pump();
-    if (window_ && renderer_) {
-      int wx = x, wy = y;
-      SDL_RenderLogicalToWindow(renderer_.get(), static_cast<float>(x),
-                                static_cast<float>(y), &wx, &wy);
-      SDL_WarpMouseInWindow(window_.get(), wx, wy);
+    if (window_) {
+      const Point w = CanvasToWindow(WindowBox(), {x, y}, CanvasW, CanvasH);
+      SDL_WarpMouseInWindow(window_.get(), w.x, w.y);
     }
     // The next read sees the new place even before the warp's own motion
     // event comes back.
@@ -394,8 +396,8 @@ class SdlPlatform final : public Platform {
                       static_cast<SDL_RendererFlip>(flip));
   }
 
-  // Shows the canvas; a window of another size is cleared first so the bars
-  // around the scaled canvas stay black. A canvas that fills the window
+  // Shows the canvas letterboxed in the window; a window of another size is
+  // cleared first so the bars stay black. A canvas that fills the window
   // covers every pixel by itself.
   void Present() {
     PrepareShow();
@@ -405,12 +407,14 @@ class SdlPlatform final : public Platform {
     SDL_Renderer* r = renderer_.get();
     SDL_SetRenderTarget(r, nullptr);
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w != CanvasW ||
-        h != CanvasH) {
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0) w = CanvasW, h = CanvasH;
+    if (w != CanvasW || h != CanvasH) {
       SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
       SDL_RenderClear(r);
     }
-    SDL_RenderCopy(r, canvas_.get(), nullptr, nullptr);
+    const Letterbox box = FitCanvas(w, h, CanvasW, CanvasH);
+    const SDL_Rect dst{box.x, box.y, box.w, box.h};
+    SDL_RenderCopy(r, canvas_.get(), nullptr, &dst);
     SDL_RenderFlush(r);
   }
   void Show() {
@@ -425,7 +429,45 @@ class SdlPlatform final : public Platform {
       if (!ev.adevice.iscapture) audio_->DeviceRemoved(ev.adevice.which);
       return;
     }
-    ApplyEvent(input_, ev);
+    // F11 belongs to the window, not to the game: it types nothing.
+    if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11) {
+      if (!ev.key.repeat) ToggleFullscreen();
+      return;
+    }
+    // The game sees the pointer in its own coordinates at any window size.
+    SDL_Event e = ev;
+    if (e.type == SDL_MOUSEMOTION) {
+      ToCanvas(e.motion.x, e.motion.y);
+    } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+      ToCanvas(e.button.x, e.button.y);
+    }
+    ApplyEvent(input_, e);
+  }
+
+  // Full screen covers the desktop without changing its video mode; the
+  // canvas is letterboxed in it.
+  void ToggleFullscreen() {
+    if (!window_) return;
+    const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+    if (SDL_SetWindowFullscreen(window_.get(),
+                                full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      std::fprintf(stderr, "wingmere2: cannot switch full screen: %s\n",
+                   SDL_GetError());
+    input_.exposed = true;
+  }
+
+  // Where the canvas lies in the window, in the window's own coordinates
+  // (those of pointer events).
+  Letterbox WindowBox() const {
+    int ww = CanvasW, wh = CanvasH;
+    if (window_) SDL_GetWindowSize(window_.get(), &ww, &wh);
+    return FitCanvas(ww, wh, CanvasW, CanvasH);
+  }
+
+  void ToCanvas(Sint32& x, Sint32& y) const {
+    const Point p = WindowToCanvas(WindowBox(), {x, y}, CanvasW, CanvasH);
+    x = p.x;
+    y = p.y;
   }
 
   void Pump() {
@@ -455,6 +497,7 @@ class SdlPlatform final : public Platform {
 
   SdlRuntime runtime_;
   std::unique_ptr<AudioOut> audio_;
+  SdlOptions options_;
   WindowPtr window_;
   RendererPtr renderer_;
   TexturePtr canvas_;
@@ -482,14 +525,35 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace plat {
 
-std::unique_ptr<Platform> StartSdlPlatform(
-    const std::vector<std::string>& early_sounds) {
-  // img/ and snd/ lie beside the program, wherever it is started from.
+namespace {
+
+// The game opens its pictures and sounds by relative names: the folder that
+// holds them becomes the current folder, wherever the game was started
+// from. Without one, the program's own folder, and start-up names what is
+// missing.
+void EnterDataDir() {
+  DataSearch where;
   if (char* base = SDL_GetBasePath()) {
-    if (chdir(base) != 0)
-      std::fprintf(stderr, "wingmere2: cannot enter %s\n", base);
+    where.exe_dir = base;
     SDL_free(base);
   }
+  auto env = [](const char* name) {
+    const char* v = std::getenv(name);
+    return std::string(v ? v : "");
+  };
+  where.home = env("HOME");
+  where.xdg_data_home = env("XDG_DATA_HOME");
+  where.xdg_data_dirs = env("XDG_DATA_DIRS");
+  const auto dir = FindDataDir(where, HoldsGameData).value_or(where.exe_dir);
+  if (!dir.empty() && chdir(dir.c_str()) != 0)
+    std::fprintf(stderr, "wingmere2: cannot enter %s\n", dir.c_str());
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> StartSdlPlatform(
+    const std::vector<std::string>& early_sounds, const SdlOptions& options) {
+  EnterDataDir();
   // A windowed game should not switch the desktop's compositor off, and it
   // paces itself, so no waiting for the vertical blank.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -498,7 +562,7 @@ std::unique_ptr<Platform> StartSdlPlatform(
     std::fprintf(stderr, "wingmere2: cannot start SDL: %s\n", SDL_GetError());
     return nullptr;
   }
-  auto platform = std::make_unique<SdlPlatform>();
+  auto platform = std::make_unique<SdlPlatform>(options);
   for (const std::string& path : early_sounds) platform->Preload(path);
   return platform;
 }

@@ -10,13 +10,19 @@
 
 namespace plat {
 
+struct SdlOptions {
+  bool fullscreen = false;  // start covering the screen (F11 toggles it)
+};
+
 // Starts SDL (video and events; audio on its own, so a missing sound device
-// leaves a silent game) and makes the program's folder the current folder.
+// leaves a silent game) and makes the folder holding the game's pictures and
+// sounds the current folder.
 // nullptr, with one line on stderr, when SDL cannot start. Destroying the
 // platform closes the window first and then shuts the audio down.
 // `early_sounds` start decoding on a worker thread at once; loading one of
 // them later takes the result, so a long sound is ready sooner.
 std::unique_ptr<Platform> StartSdlPlatform(
-    const std::vector<std::string>& early_sounds = {});
+    const std::vector<std::string>& early_sounds = {},
+    const SdlOptions& options = {});
 
 }  // namespace plat

@@ -1,0 +1,32 @@
+// The canvas shown in a window of any size: scaled as large as fits at the
+// game's own aspect, centred, with black bars on the two free sides. The
+// pointer is mapped through the same rectangle, so the game keeps its
+// 863 x 600 coordinates in a window of any size.
+#pragma once
+
+namespace plat {
+
+// Where the canvas lies in the window, in window pixels.
+struct Letterbox {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Point {
+  int x = 0, y = 0;
+};
+
+// The largest rectangle of the canvas's aspect that fits the window,
+// centred. An empty window gets the canvas unscaled.
+Letterbox FitCanvas(int win_w, int win_h, int canvas_w, int canvas_h);
+
+// The canvas pixel under a window pixel. A pointer over a bar is held at the
+// canvas's nearest edge: the game never sees a place it could not reach in a
+// window of its own size.
+Point WindowToCanvas(const Letterbox& box, Point win, int canvas_w,
+                     int canvas_h);
+
+// The window pixel showing the centre of a canvas pixel.
+Point CanvasToWindow(const Letterbox& box, Point canvas, int canvas_w,
+                     int canvas_h);
+
+}  // namespace plat
