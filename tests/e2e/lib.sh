@@ -46,7 +46,15 @@ e2e_init() {
 e2e_cleanup() {
   [ -n "${JIGGLE_PID:-}" ] && kill "$JIGGLE_PID" 2>/dev/null || true
   if [ -n "${GPID:-}" ] && kill -0 "$GPID" 2>/dev/null; then
+    # SDL turns SIGTERM into a close request, which the help screen takes
+    # without ending the game: after a grace period it is killed.
     kill "$GPID" 2>/dev/null || true
+    local i
+    for ((i = 0; i < 50; i++)); do
+      kill -0 "$GPID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$GPID" 2>/dev/null || true
     wait "$GPID" 2>/dev/null || true
   fi
   # E2E_KEEP=1 keeps the screenshots for a look.
@@ -74,7 +82,8 @@ sanitizer_preload() {
 }
 
 # Starts the game from the scratch folder (it must find img/ and snd/ beside
-# itself). With "spy", every message box is logged to $T/boxes.
+# itself). With "spy", every message box is logged to $T/boxes. GAME_ARGS
+# are passed to it.
 start_game() {
   local preload
   preload=$(sanitizer_preload)
@@ -87,7 +96,8 @@ start_game() {
     cd "$T"
     [ -n "$preload" ] && export LD_PRELOAD=$preload
     [ "${1:-}" = spy ] && export WINGMERE_MSGBOX_LOG="$T/boxes"
-    exec "$GAME" >"$T/out" 2>"$T/err"
+    # shellcheck disable=SC2086 # GAME_ARGS holds words to split
+    exec "$GAME" ${GAME_ARGS:-} >"$T/out" 2>"$T/err"
   ) &
   GPID=$!
 }
