@@ -310,6 +310,33 @@ TEST(AssetSounds, EffectsPlayAlikeAndTheMusicSitsUnderThem) {
   EXPECT_LE(under, 6.0) << "music at " << music << " dB";
 }
 
+// The desktop's icon at every size of the theme: square, round (corners
+// clear), solid in the middle, and the window's own icon is one of them.
+TEST(AssetPictures, AppIconAtEveryThemeSize) {
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
+    const auto file = plat::ReadFile(std::string(ASSET_DIR) + "/icons/" +
+                                     std::to_string(size) + ".png");
+    ASSERT_TRUE(file);
+    const auto px = plat::DecodePng(file->data(), file->size());
+    ASSERT_TRUE(px);
+    ASSERT_EQ(px->w, size);
+    ASSERT_EQ(px->h, size);
+    auto alpha = [&](int x, int y) {
+      return px->rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3];
+    };
+    EXPECT_EQ(alpha(0, 0), 0);
+    EXPECT_EQ(alpha(size - 1, size - 1), 0);
+    EXPECT_EQ(alpha(size / 2, size / 2), 255);
+  }
+  EXPECT_EQ(plat::ReadFile(std::string(ASSET_DIR) + "/img/Icon.png"),
+            plat::ReadFile(std::string(ASSET_DIR) + "/icons/64.png"));
+  const auto svg = plat::ReadFile(std::string(ASSET_DIR) + "/icons/icon.svg");
+  ASSERT_TRUE(svg);
+  EXPECT_NE(std::string(svg->begin(), svg->end()).find("<svg"),
+            std::string::npos);
+}
+
 TEST(AssetGenerator, TwoRunsGiveTheSameBytes) {
   namespace fs = std::filesystem;
   const fs::path gen = fs::path(ASSET_DIR) / "tools" / "gen_assets";
@@ -319,7 +346,7 @@ TEST(AssetGenerator, TwoRunsGiveTheSameBytes) {
   const std::string cmd = "\"" + gen.string() + "\" \"" + out.string() + "\"";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   int files = 0;
-  for (const char* dir : {"img", "snd"})
+  for (const char* dir : {"img", "snd", "icons"})
     for (const auto& e : fs::directory_iterator(out / dir)) {
       const fs::path mine = fs::path(ASSET_DIR) / dir / e.path().filename();
       EXPECT_EQ(plat::ReadFile(e.path().string()),
@@ -327,7 +354,7 @@ TEST(AssetGenerator, TwoRunsGiveTheSameBytes) {
           << mine;
       ++files;
     }
-  EXPECT_EQ(files, 29 + 5);
+  EXPECT_EQ(files, 30 + 5 + 8);
   fs::remove_all(out);
 }
 

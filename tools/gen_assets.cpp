@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app_icon.h"
 #include "butterflies.h"
 #include "scene.h"
 #include "sound.h"
@@ -58,6 +59,9 @@ int Run(int argc, char** argv) {
   WriteFile(img / "Bckg.png", gen::PngBytes(gen::PaintBackground()));
   WriteFile(img / "Net.png", gen::PngBytes(gen::PaintNet()));
   WriteFile(img / "Col_Ugrd.png", gen::PngBytes(gen::PaintPanel()));
+  // The window's icon, and the icon set the desktop's menus take.
+  WriteFile(img / "Icon.png", gen::PngBytes(gen::PaintAppIcon(64)));
+  gen::WriteAppIcons(out_dir);
   if (!sheet_path.empty())
     WriteFile(sheet_path, gen::PngBytes(gen::PaintContactSheet(strips, icons)));
 

@@ -113,6 +113,7 @@ class SdlPlatform final : public Platform {
     if (!window_) return Fail("cannot open the window");
     // Made windowed first, so that leaving full screen comes back to the
     // game's own size.
+    SetWindowIcon();
     if (options_.fullscreen) ToggleFullscreen();
     OpenRenderer();
     if (!renderer_) return Fail("cannot draw in the window");
@@ -442,6 +443,18 @@ class SdlPlatform final : public Platform {
       ToCanvas(e.button.x, e.button.y);
     }
     ApplyEvent(input_, e);
+  }
+
+  // The game's icon on the window, for the taskbar and the window
+  // switcher. Without the file the desktop shows its own.
+  void SetWindowIcon() {
+    auto px = LoadPixels("img/Icon.png");
+    if (!px) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        px->rgba.data(), px->w, px->h, 32, px->w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_.get(), icon);
+    SDL_FreeSurface(icon);
   }
 
   // Full screen covers the desktop without changing its video mode; the
