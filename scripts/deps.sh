@@ -11,7 +11,9 @@ pkgs=(build-essential cmake pkg-config libsdl2-dev libpng-dev libvorbis-dev
       libcairo2-dev xfonts-base)
 case "${1:-}" in
 --test)
-  pkgs+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick) ;;
+  pkgs+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick)
+  # The menu entry and metadata checks, the package, full screen under a WM.
+  pkgs+=(desktop-file-utils appstream dpkg-dev file openbox) ;;
 --fuzz)
   pkgs+=(clang libclang-rt-14-dev) ;;
 "") ;;
