@@ -1,0 +1,392 @@
+// The platform in a web page. The browser does the machine's work: it
+// fetches and decodes the files, draws on a 2D canvas that keeps its content
+// between frames, mixes with Web Audio and delivers the input as DOM events.
+// The page's side of each call lives in page.js (object `Wingmere`); this
+// file keeps the game's rules for them: the black mask, the cells, the input
+// state, the frame schedule and the channel handles.
+#include "platform/web/web_platform.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/decode.h"
+#include "platform/font8x16.h"
+#include "platform/glyphs.h"
+#include "platform/input_state.h"
+#include "platform/pacing.h"
+
+// The page's side. Files arrive asynchronously: the game waits for them as
+// it waits on the desktop's disk, the page staying responsive meanwhile.
+// Buffers handed over are malloc'd by the page and freed here.
+EM_ASYNC_JS(std::uint8_t*, wm_fetch, (const char* path, int* size), {
+  const bytes = await Wingmere.fetchFile(UTF8ToString(path));
+  if (!bytes) return 0;
+  const p = _malloc(bytes.length);
+  HEAPU8.set(bytes, p);
+  HEAP32[size >> 2] = bytes.length;
+  return p;
+});
+EM_ASYNC_JS(std::uint8_t*, wm_decode_picture, (const char* path, int* wh), {
+  const img = await Wingmere.decodePicture(UTF8ToString(path));
+  if (!img) return 0;
+  const p = _malloc(img.data.length);
+  HEAPU8.set(img.data, p);
+  HEAP32[wh >> 2] = img.width;
+  HEAP32[(wh >> 2) + 1] = img.height;
+  return p;
+});
+EM_JS(int, wm_make_cell, (const std::uint8_t* rgba, int w, int h), {
+  const px = HEAPU8.slice(rgba, rgba + w * h * 4);
+  return Wingmere.makeCell(new Uint8ClampedArray(px.buffer), w, h);
+});
+EM_JS(void, wm_open, (const char* title),
+      { Wingmere.open(UTF8ToString(title)); });
+EM_JS(void, wm_clear, (int r, int g, int b), { Wingmere.clear(r, g, b); });
+EM_JS(void, wm_draw,
+      (int cell, float x, float y, float hx, float hy, float deg, float sx,
+       float sy, int r, int g, int b),
+      { Wingmere.draw(cell, x, y, hx, hy, deg, sx, sy, r, g, b); });
+EM_JS(void, wm_frame_shown, (), { Wingmere.frameShown(); });
+EM_JS(void, wm_pointer, (int visible), { Wingmere.pointer(visible); });
+EM_JS(int, wm_take_events, (int* out, int max_ints), {
+  const events = Wingmere.takeEvents(max_ints);
+  HEAP32.set(events, out >> 2);
+  return events.length;
+});
+EM_ASYNC_JS(void, wm_wait_input, (int ms), { await Wingmere.waitInput(ms); });
+EM_ASYNC_JS(int, wm_load_sound, (const char* path),
+            { return await Wingmere.loadSound(UTF8ToString(path)); });
+EM_JS(double, wm_play, (int snd), { return Wingmere.play(snd); });
+EM_JS(int, wm_playing, (double chn), { return Wingmere.playing(chn); });
+EM_JS(void, wm_stop, (double chn), { Wingmere.stop(chn); });
+EM_JS(void, wm_draw_glyph,
+      (int atlas, int glyph, float x, float y, float deg, float sx, float sy,
+       int r, int g, int b),
+      { Wingmere.drawGlyph(atlas, glyph, x, y, deg, sx, sy, r, g, b); });
+// For the page's test hook: which picture was drawn where this frame.
+EM_JS(void, wm_name_picture, (int img, const char* path),
+      { Wingmere.namePicture(img, UTF8ToString(path)); });
+EM_JS(void, wm_drawn, (int img, float x, float y),
+      { Wingmere.drawn(img, x, y); });
+EM_JS(void, wm_box, (const char* text, int cancel),
+      { Wingmere.box(text ? UTF8ToString(text) : null, cancel); });
+EM_ASYNC_JS(void, wm_ended, (int rc), { await Wingmere.ended(rc); });
+
+namespace plat {
+
+namespace {
+
+struct FreeDeleter {
+  void operator()(void* p) const { std::free(p); }
+};
+using PageBuffer = std::unique_ptr<std::uint8_t, FreeDeleter>;
+
+// The kinds of input the page queues, three numbers an event.
+enum WebEvent {
+  EvMove = 1,     // x, y in game pixels
+  EvButton = 2,   // button, 1 pressed / 0 released
+  EvKeyDown = 3,  // key code, typed character or 0
+  EvKeyUp = 4,    // key code
+  EvForget = 5,   // the page lost or regained the focus
+};
+
+struct Picture {
+  std::vector<int> cells;  // the page's cell numbers
+  int w = 0, h = 0;
+  float hx = 0, hy = 0;
+};
+
+class WebPlatform final : public Platform {
+ public:
+  WebPlatform() {
+    std::random_device rd;
+    rng_.seed(rd());
+  }
+
+  std::uint32_t Millisecs() override {
+    return static_cast<std::uint32_t>(NowMs());
+  }
+  void SeedRnd(std::uint32_t seed) override { rng_.seed(seed); }
+  int Rand(int lo, int hi) override {
+    if (lo > hi) std::swap(lo, hi);
+    return std::uniform_int_distribution<int>(lo, hi)(rng_);
+  }
+  float RndF() override {
+    return static_cast<float>(rng_() >> 8) * (1.0f / 16777216.0f);
+  }
+
+  void AppTitle(const std::string& title) override { title_ = title; }
+
+  bool Graphics() override {
+    if (!open_) {
+      wm_open(title_.c_str());
+      font_ = wm_make_cell(GlyphAtlas(Font8x16).rgba.data(), AtlasCols * GlyphW,
+                           (96 / AtlasCols) * GlyphH);
+      open_ = true;
+    }
+    schedule_ = StartSchedule(NowMs());
+    return true;
+  }
+
+  void ClsColor(int r, int g, int b) override { cls_ = {r, g, b}; }
+  void Cls() override { wm_clear(cls_[0], cls_[1], cls_[2]); }
+  void SetAlphaBlend() override {}
+  void SetColor(int r, int g, int b) override { color_ = {r, g, b}; }
+  void SetRotation(float deg) override { rot_ = deg; }
+  void SetScale(float sx, float sy) override {
+    sx_ = sx;
+    sy_ = sy;
+  }
+
+  void DrawImage(Image img, float x, float y, int frame) override {
+    const Picture* pic = Find(img);
+    if (!pic || frame < 0 ||
+        static_cast<std::size_t>(frame) >= pic->cells.size())
+      return;
+    const int cell = pic->cells[static_cast<std::size_t>(frame)];
+    wm_draw(cell, x, y, pic->hx, pic->hy, rot_, sx_, sy_, color_[0], color_[1],
+            color_[2]);
+    wm_drawn(img, x, y);
+  }
+
+  void DrawText(const std::string& text, float x, float y) override {
+    // Each glyph is a cell of the atlas: the page draws the atlas region,
+    // never filtered.
+    LayOutText(text, x, y, rot_, sx_, [&](int g, float gx, float gy) {
+      wm_draw_glyph(font_, g, gx, gy, rot_, sx_, sy_, color_[0], color_[1],
+                    color_[2]);
+    });
+  }
+
+  void Flip() override {
+    Pump();
+    wm_frame_shown();
+    // Sleeping hands the page back to the browser, which shows the canvas.
+    const std::int64_t show_at = NextFrame(schedule_, NowMs());
+    const std::int64_t wait = show_at - NowMs();
+    emscripten_sleep(wait > 0 ? static_cast<unsigned>(wait) : 0);
+  }
+
+  Image LoadImage(const std::string& path) override {
+    return Load(path, 0, 0, 0, 0);
+  }
+  Image LoadAnimImage(const std::string& path, int w, int h, int first,
+                      int count) override {
+    return Load(path, w, h, first, count);
+  }
+  void MidHandle(Image img) override {
+    if (Picture* pic = Find(img)) {
+      pic->hx = pic->w * 0.5f;
+      pic->hy = pic->h * 0.5f;
+    }
+  }
+
+  // Sounds are kept per path, so a second game finds them ready.
+  Sound LoadSound(const std::string& path) override {
+    auto it = sounds_.find(path);
+    if (it == sounds_.end())
+      it = sounds_.emplace(path, wm_load_sound(path.c_str())).first;
+    return it->second;
+  }
+  Channel PlaySound(Sound snd) override {
+    return static_cast<Channel>(wm_play(snd));
+  }
+  bool ChannelPlaying(Channel chn) override {
+    return chn != 0 && wm_playing(static_cast<double>(chn)) != 0;
+  }
+  void StopChannel(Channel chn) override {
+    if (chn != 0) wm_stop(static_cast<double>(chn));
+  }
+
+  int MouseX() override {
+    Pump();
+    return input_.mouse_x;
+  }
+  int MouseY() override {
+    Pump();
+    return input_.mouse_y;
+  }
+  int MouseHit1() override {
+    Pump();
+    return input_.TakeHits();
+  }
+  int GetKey() override {
+    Pump();
+    return input_.TakeKey();
+  }
+  bool KeyDown(int key) override {
+    Pump();
+    return input_.held.count(key) > 0;
+  }
+  // A page is closed by the browser, which asks the game nothing.
+  bool AppTerminate() override { return false; }
+  void FlushMouse() override {
+    Pump();
+    input_.FlushMouse();
+  }
+  void ShowPointer() override { wm_pointer(1); }
+  void HidePointer() override { wm_pointer(0); }
+  // A page cannot move the system pointer: the game's pointer (the net) is
+  // put there and stays until the real pointer next moves.
+  void MovePointer(int x, int y) override {
+    Pump();
+    input_.mouse_x = x;
+    input_.mouse_y = y;
+  }
+  void WaitInput(int ms) override {
+    wm_wait_input(ms < 0 ? 0 : ms);
+    Pump();
+  }
+
+  void Notify(const std::string& text) override { ShowBox(text, false); }
+  bool Confirm(const std::string& text) override { return ShowBox(text, true); }
+
+  // Forgets what was typed or pressed, for a fresh game.
+  void ForgetInput() {
+    Pump();
+    input_.Forget();
+  }
+
+ private:
+  bool ShowBox(const std::string& text, bool with_cancel) {
+    wm_box(text.c_str(), with_cancel ? 1 : 0);
+    int answer = -1;
+    while (answer < 0) {
+      WaitInput(250);
+      int ch;
+      while ((ch = input_.TakeKey()) != 0) {
+        if (ch == 13) answer = 1;
+        if (ch == 27) answer = 0;
+      }
+    }
+    wm_box(nullptr, 0);
+    return answer == 1 || !with_cancel;
+  }
+
+  void Pump() {
+    constexpr int Max = 3 * 64;
+    int buf[Max];
+    for (;;) {
+      const int n = wm_take_events(buf, Max);
+      for (int i = 0; i + 2 < n; i += 3) Apply(buf[i], buf[i + 1], buf[i + 2]);
+      if (n < Max) break;
+    }
+  }
+
+  static std::int64_t NowMs() {
+    return static_cast<std::int64_t>(emscripten_get_now());
+  }
+
+  void Apply(int kind, int a, int b) {
+    switch (kind) {
+      case EvMove:
+        input_.mouse_x = a;
+        input_.mouse_y = b;
+        break;
+      case EvButton:
+        if (a != 0) break;  // the left button only
+        input_.left_down = b != 0;
+        if (b != 0) ++input_.left_hits;
+        break;
+      case EvKeyDown:
+        input_.held.insert(a);
+        if (b != 0) input_.Push(b);  // repeats type again, as on the desktop
+        break;
+      case EvKeyUp:
+        input_.held.erase(a);
+        break;
+      case EvForget:
+        input_.Forget();
+        break;
+      default:
+        break;
+    }
+  }
+
+  Picture* Find(Image img) {
+    if (img < 1 || static_cast<std::size_t>(img) > pictures_.size())
+      return nullptr;
+    return &pictures_[static_cast<std::size_t>(img) - 1];
+  }
+
+  // Reads, decodes, masks and cuts a picture; w == 0 takes it whole. The
+  // same file asked for the same way returns the same handle.
+  Image Load(const std::string& path, int w, int h, int first, int count) {
+    const std::string key = path + "|" + std::to_string(w) + "x" +
+                            std::to_string(h) + "|" + std::to_string(first) +
+                            "+" + std::to_string(count);
+    if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
+    const std::optional<Pixels> px = Decode(path);
+    if (!px) return 0;
+    std::vector<Pixels> cells;
+    if (w == 0)
+      cells.push_back(*px);
+    else
+      cells = CutCells(*px, w, h, first, count);
+    if (cells.empty()) return 0;
+    Picture pic;
+    pic.w = cells[0].w;
+    pic.h = cells[0].h;
+    for (const Pixels& c : cells)
+      pic.cells.push_back(wm_make_cell(c.rgba.data(), c.w, c.h));
+    pictures_.push_back(std::move(pic));
+    const Image img = static_cast<Image>(pictures_.size());
+    loaded_[key] = img;
+    wm_name_picture(img, path.c_str());
+    return img;
+  }
+
+  static std::optional<Pixels> Decode(const std::string& path) {
+    int size = 0;
+    const PageBuffer file(wm_fetch(path.c_str(), &size));
+    if (!file) return std::nullopt;
+    const std::optional<bool> alpha =
+        PngHasAlpha(file.get(), static_cast<std::size_t>(size));
+    if (!alpha) return std::nullopt;
+    int wh[2] = {0, 0};
+    const PageBuffer rgba(wm_decode_picture(path.c_str(), wh));
+    if (!rgba || wh[0] <= 0 || wh[1] <= 0) return std::nullopt;
+    Pixels px;
+    px.w = wh[0];
+    px.h = wh[1];
+    px.rgba.assign(rgba.get(), rgba.get() + std::size_t(px.w) * px.h * 4);
+    if (!*alpha) MaskBlack(px);
+    return px;
+  }
+
+  std::string title_;
+  bool open_ = false;
+  int font_ = 0;
+  std::vector<Picture> pictures_;
+  std::map<std::string, Image> loaded_;
+  std::map<std::string, Sound> sounds_;
+  std::array<int, 3> cls_{0, 0, 0};
+  std::array<int, 3> color_{255, 255, 255};
+  float rot_ = 0, sx_ = 1, sy_ = 1;
+  FrameSchedule schedule_;
+  InputState input_;
+  std::mt19937 rng_;
+};
+
+}  // namespace
+
+void RunWebGame(int (*game)()) {
+  WebPlatform platform;
+  SetPlatform(&platform);
+  // A page has no exit: the end of a game shows the end screen, which
+  // offers the next one. Pictures and sounds stay loaded between games.
+  for (;;) {
+    const int rc = game();
+    wm_ended(rc);
+    platform.ForgetInput();
+  }
+}
+
+}  // namespace plat
