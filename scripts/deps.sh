@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need.
-#   bash scripts/deps.sh          # build and play
-#   bash scripts/deps.sh --test   # and run the tests
-#   bash scripts/deps.sh --fuzz   # and fuzz the loaders (tests/fuzz/run.sh)
+#   bash scripts/deps.sh              # build and play
+#   bash scripts/deps.sh --test       # and run the tests
+#   bash scripts/deps.sh --fuzz       # and fuzz the loaders (tests/fuzz/run.sh)
+#   bash scripts/deps.sh --web        # and build the web page (web.sh)
+#   bash scripts/deps.sh --web-test   # and play it in Chromium (tests/web)
 # Root runs apt-get directly; anyone else through sudo.
 set -euo pipefail
 # xfonts-base: SDL's message boxes on X draw with the server's core fonts;
 # without a font of the size they ask for, no box appears at all.
 pkgs=(build-essential cmake pkg-config libsdl2-dev libpng-dev libvorbis-dev
       libcairo2-dev xfonts-base)
+# The web build needs programs rather than packages: one already on the
+# PATH counts (node and npm may come from elsewhere than Debian).
+web=()
 case "${1:-}" in
 --test)
   pkgs+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick)
@@ -16,13 +21,20 @@ case "${1:-}" in
   pkgs+=(desktop-file-utils appstream dpkg-dev file openbox) ;;
 --fuzz)
   pkgs+=(clang libclang-rt-14-dev) ;;
+--web)
+  web=(emcc:emscripten python3:python3) ;;
+--web-test)
+  web=(emcc:emscripten python3:python3 chromium:chromium node:nodejs npm:npm) ;;
 "") ;;
-*) echo "usage: $0 [--test|--fuzz]" >&2; exit 2 ;;
+*) echo "usage: $0 [--test|--fuzz|--web|--web-test]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' ||
     missing+=("$p")
+done
+for w in "${web[@]}"; do
+  command -v "${w%%:*}" >/dev/null || missing+=("${w#*:}")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""

@@ -241,6 +241,7 @@ const Wingmere = (() => {
       test.draws = frameDraws;
       frameDraws = [];
       test.frames++;
+      if (test.onFrame) test.onFrame(test.draws);
       if (test.state !== 'box') test.state = 'play';
     },
     pointer(visible) { canvas.style.cursor = visible ? 'default' : 'none'; },

@@ -1,0 +1,53 @@
+// Debian's Chromium, headless, on a profile of its own; and the helpers the
+// browser tests share with the benchmark.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wingmere-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: 'new',
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update',
+           '--disable-sync', `--user-data-dir=${profile}`],
+  });
+  // Closes the browser, then removes its profile.
+  browser.closeAll = async () => {
+    await browser.close();
+    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+  };
+  return browser;
+}
+
+// Every error the page reports: console errors, uncaught exceptions and
+// files that failed to arrive.
+export function collectErrors(page) {
+  const errors = [];
+  page.on('console', m => {
+    if (m.type() === 'error') errors.push(`console: ${m.text()}`);
+  });
+  page.on('pageerror', e => errors.push(`exception: ${e.message}`));
+  page.on('requestfailed', r => errors.push(`request failed: ${r.url()}`));
+  page.on('response', r => {
+    if (r.status() >= 400) errors.push(`HTTP ${r.status()}: ${r.url()}`);
+  });
+  return errors;
+}
+
+// Polls `fn` in the page until it returns something truthy; fails with
+// `what` after `seconds`.
+export async function until(page, what, fn, arg, seconds = 30) {
+  try {
+    return await (await page.waitForFunction(fn, {timeout: seconds * 1000,
+                                                  polling: 20}, arg)).jsonValue();
+  } catch (e) {
+    const state = await page.evaluate(() => JSON.stringify(
+      window.wingmereTest && {state: wingmereTest.state,
+                              frames: wingmereTest.frames,
+                              box: wingmereTest.box}));
+    throw new Error(`timed out waiting for ${what}; page: ${state}`);
+  }
+}

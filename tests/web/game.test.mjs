@@ -1,0 +1,153 @@
+// One game in headless Chromium, step by step on the same page, with real
+// key and pointer input: the help screen, the scene, a swarm that flies and
+// flees, the scolding box, Escape and the end screen. Every wait polls
+// with a deadline; nothing is timed.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {collectErrors, launch, until} from './browser.mjs';
+
+const url = process.env.WINGMERE_URL;
+const out = process.env.WINGMERE_OUT;
+const Clear = [200, 180, 150];  // the help screen's colour
+const Butterfly = /^img\/\d+\.png$/;  // the thirteen species' strips
+
+let browser, page, errors;
+
+// Pixels of the game's canvas, read in the page.
+function pixels(x, y, w, h) {
+  return page.evaluate((x, y, w, h) => Array.from(
+    document.getElementById('game').getContext('2d')
+      .getImageData(x, y, w, h).data), x, y, w, h);
+}
+function isClear(rgba, i = 0) {
+  return Clear.every((c, k) => Math.abs(rgba[i + k] - c) <= 2);
+}
+async function shot(name) {
+  await page.screenshot({path: path.join(out, name)});
+}
+const butterflies = draws => draws.filter(d => Butterfly.test(d.path));
+
+before(async () => {
+  browser = await launch();
+  page = await browser.newPage();
+  await page.setViewport({width: 863, height: 600});
+  errors = collectErrors(page);
+  await page.goto(url);
+});
+
+after(async () => {
+  await browser?.closeAll();
+});
+
+test('the help screen shows all thirteen species on the clear colour',
+     async () => {
+  await until(page, 'the help screen',
+              () => window.wingmereTest?.state === 'help');
+  await shot('help.png');
+  assert.ok(isClear(await pixels(2, 2, 1, 1)), 'corner in the clear colour');
+  // Each species where the help screen puts it: its strip and its icon
+  // drawn, and ink on the canvas around that place.
+  const draws = await page.evaluate(() => wingmereTest.draws);
+  const strips = new Set(butterflies(draws).map(d => d.path));
+  assert.equal(strips.size, 13, 'thirteen species drawn');
+  for (let k = 0; k < 13; ++k) {
+    const x = 100 + 100 * (k % 7), y = k < 7 ? 150 : 290;
+    const px = await pixels(x - 15, y - 15, 30, 30);
+    let ink = 0;
+    for (let i = 0; i < px.length; i += 4) if (!isClear(px, i)) ++ink;
+    assert.ok(ink > 100, `species ${k} visible at ${x},${y} (${ink} pixels)`);
+  }
+});
+
+test('a key leaves the help screen for the scene', async () => {
+  await page.keyboard.press('a');
+  await until(page, 'play', () => wingmereTest.state === 'play');
+  await until(page, 'the scene over the help screen',
+              () => wingmereTest.draws.some(d => d.path === 'img/Bckg.png'));
+  // The scene covers the clear colour where the help text stood.
+  const row = await pixels(50, 560, 300, 1);
+  let clear = 0;
+  for (let i = 0; i < row.length; i += 4) if (isClear(row, i)) ++clear;
+  assert.ok(clear < 30, `scene drawn (${clear} pixels still clear)`);
+});
+
+test('butterflies fly in and move', async () => {
+  await page.mouse.move(30, 560);
+  const first = await until(page, 'butterflies on the canvas', re => {
+    const b = wingmereTest.draws.filter(d => new RegExp(re).test(d.path));
+    return b.length > 0 && b;
+  }, Butterfly.source);
+  await until(page, 'a butterfly to move', ([re, first]) => {
+    const b = wingmereTest.draws.filter(d => new RegExp(re).test(d.path));
+    return b.some(d => first.every(f => Math.hypot(f.x - d.x, f.y - d.y) > 1));
+  }, [Butterfly.source, first]);
+  await shot('play.png');
+});
+
+test('a fast pointer empties the playfield and a new swarm comes',
+     async () => {
+  // Watch every frame: the field must be seen empty, then filled again.
+  await page.evaluate(re => {
+    const r = new RegExp(re);
+    window.swarm = {empty: false, back: false};
+    wingmereTest.onFrame = draws => {
+      const n = draws.filter(d => r.test(d.path)).length;
+      if (n === 0) swarm.empty = true;
+      else if (swarm.empty) swarm.back = true;
+    };
+  }, Butterfly.source);
+  // Round and round the field, far faster than 32 pixels a frame.
+  let a = 0;
+  const deadline = Date.now() + 60000;
+  while (!(await page.evaluate(() => swarm.empty))) {
+    assert.ok(Date.now() < deadline, 'the swarm never left');
+    for (let i = 0; i < 5; ++i, a += 0.7)
+      await page.mouse.move(400 + 250 * Math.cos(a), 300 + 200 * Math.sin(a));
+  }
+  await page.mouse.move(40, 560);
+  await until(page, 'a new swarm', () => swarm.back);
+});
+
+test('a click on the glass pane scolds in a box; Return closes it',
+     async () => {
+  const Msg2 = 'Du Vandale! Einfach auf die Scheibe hauen!\n' +
+               'Hättest du bereits Schmetterlinge gesammelt,\n' +
+               'würden dir jetzt zur Strafe einer weggenommen!';
+  const before = await pixels(0, 0, 863, 600);
+  await page.mouse.click(400, 285);
+  const box = await until(page, 'the box', () => wingmereTest.box);
+  assert.equal(box.text, Msg2);
+  assert.equal(box.cancel, false);
+  await shot('box.png');
+  // The box is on the canvas, not only in the hook.
+  const shown = await pixels(0, 0, 863, 600);
+  let changed = 0;
+  for (let i = 0; i < shown.length; i += 4)
+    if (Math.abs(shown[i] - before[i]) + Math.abs(shown[i + 1] - before[i + 1]) +
+        Math.abs(shown[i + 2] - before[i + 2]) > 60) ++changed;
+  assert.ok(changed > 20000, `box drawn (${changed} pixels changed)`);
+
+  const frames = await page.evaluate(() => wingmereTest.frames);
+  await page.keyboard.press('Enter');
+  await until(page, 'the box to close', () => wingmereTest.box === null);
+  await until(page, 'play to go on', n => wingmereTest.frames > n + 10,
+              frames);
+});
+
+test('Escape held ends the game with the end screen; it offers another',
+     async () => {
+  await page.keyboard.down('Escape');
+  await until(page, 'the end', () => wingmereTest.state === 'ended');
+  await page.keyboard.up('Escape');
+  assert.equal(await page.$eval('#end', e => e.hidden), false);
+  await shot('end.png');
+  await page.click('#again');
+  await until(page, 'the help screen again',
+              () => wingmereTest.state === 'help');
+});
+
+test('the page logged no error', () => {
+  assert.deepEqual(errors, []);
+});
