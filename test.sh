@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Wingmere-2 with every test and runs them: once as shipped, once
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Fuzzing the loaders
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the web build
+# in headless Chromium (WINGMERE_SKIP_WEB=1 leaves it out). Fuzzing the loaders
 # is separate and open-ended: tests/fuzz/run.sh (docs/hardening.md).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -21,3 +22,9 @@ if [ "${WINGMERE_SKIP_SANITIZE:-0}" != 1 ]; then
   (cd build-asan && ctest --output-on-failure -j"$jobs")
 fi
 
+# The web build, played in a real headless Chromium.
+if [ "${WINGMERE_SKIP_WEB:-0}" != 1 ]; then
+  bash scripts/deps.sh --web-test
+  bash web.sh --no-serve
+  bash tests/web/run.sh build-web/site
+fi

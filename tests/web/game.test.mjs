@@ -27,12 +27,24 @@ function isClear(rgba, i = 0) {
 async function shot(name) {
   await page.screenshot({path: path.join(out, name)});
 }
+// The page scales the canvas to fit: pointer positions in game pixels are
+// turned into page positions, so the page must map them back.
+let box;
+async function point(x, y) {
+  box ??= await page.$eval('#game', c => {
+    const r = c.getBoundingClientRect();
+    return {left: r.left, top: r.top, sx: r.width / 863, sy: r.height / 600};
+  });
+  return [box.left + x * box.sx, box.top + y * box.sy];
+}
+const move = async (x, y) => page.mouse.move(...await point(x, y));
 const butterflies = draws => draws.filter(d => Butterfly.test(d.path));
 
 before(async () => {
   browser = await launch();
   page = await browser.newPage();
-  await page.setViewport({width: 863, height: 600});
+  // Not the game's size: the canvas is scaled and letterboxed.
+  await page.setViewport({width: 1000, height: 800});
   errors = collectErrors(page);
   await page.goto(url);
 });
@@ -74,7 +86,7 @@ test('a key leaves the help screen for the scene', async () => {
 });
 
 test('butterflies fly in and move', async () => {
-  await page.mouse.move(30, 560);
+  await move(30, 560);
   const first = await until(page, 'butterflies on the canvas', re => {
     const b = wingmereTest.draws.filter(d => new RegExp(re).test(d.path));
     return b.length > 0 && b;
@@ -104,9 +116,9 @@ test('a fast pointer empties the playfield and a new swarm comes',
   while (!(await page.evaluate(() => swarm.empty))) {
     assert.ok(Date.now() < deadline, 'the swarm never left');
     for (let i = 0; i < 5; ++i, a += 0.7)
-      await page.mouse.move(400 + 250 * Math.cos(a), 300 + 200 * Math.sin(a));
+      await move(400 + 250 * Math.cos(a), 300 + 200 * Math.sin(a));
   }
-  await page.mouse.move(40, 560);
+  await move(40, 560);
   await until(page, 'a new swarm', () => swarm.back);
 });
 
@@ -116,7 +128,8 @@ test('a click on the glass pane scolds in a box; Return closes it',
                'Hättest du bereits Schmetterlinge gesammelt,\n' +
                'würden dir jetzt zur Strafe einer weggenommen!';
   const before = await pixels(0, 0, 863, 600);
-  await page.mouse.click(400, 285);
+  // Near the pane's lower right corner: a pointer mapped wrongly misses it.
+  await page.mouse.click(...await point(545, 422));
   const box = await until(page, 'the box', () => wingmereTest.box);
   assert.equal(box.text, Msg2);
   assert.equal(box.cancel, false);

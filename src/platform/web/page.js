@@ -228,12 +228,11 @@ const Wingmere = (() => {
       place(x, y, deg, sx, sy, true);
       ctx.drawImage(src, -hx, -hy);
     },
-    drawGlyph(atlas, glyph, x, y, deg, sx, sy, r, g, b) {
+    drawGlyph(atlas, ax, ay, x, y, deg, sx, sy, r, g, b) {
       const src = source(atlas, r, g, b);
       if (!src) return;
       place(x, y, deg, sx, sy, false);
-      ctx.drawImage(src, (glyph % 16) * 8, (glyph >> 4) * 16, 8, 16,
-                    0, 0, 8, 16);
+      ctx.drawImage(src, ax, ay, 8, 16, 0, 0, 8, 16);
     },
     namePicture(img, path) { names.set(img, path); },
     drawn(img, x, y) { frameDraws.push({path: names.get(img), x, y}); },
@@ -249,6 +248,7 @@ const Wingmere = (() => {
     takeEvents(max) { return queue.splice(0, max); },
     waitInput(ms) {
       if (test.state !== 'box') test.state = 'help';
+      test.helpAt ??= performance.now();  // since the page was opened
       notice.hidden = true;
       if (queue.length) return Promise.resolve();
       return new Promise(resolve => {

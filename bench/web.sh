@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Measures the web build and writes docs/performance-web.md: the code sent
+# to the browser (gzip), the time from opening the page to the help screen
+# against the desktop game's start-up to its help screen (alternating in the
+# same run), frames a second in headless Chromium over 10 s of play, and one
+# frame drawn by a 2D canvas and by WebGL. Usage: bash bench/web.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+if [ -z "${WINGMERE_BENCH_X:-}" ]; then
+  bash scripts/deps.sh --test
+  bash scripts/deps.sh --web-test
+  bash web.sh --no-serve
+  cmake -S . -B build-perf -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DWINGMERE_BENCH=ON -DWINGMERE_TESTS=OFF >/dev/null
+  cmake --build build-perf -j2 --target wingmere2 bench_spawn
+  cc -shared -fPIC -O2 bench/present_stamp.c -o build-perf/present_stamp.so -ldl
+  (cd tests/web && [ -d node_modules/puppeteer-core ] ||
+    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  export WINGMERE_BENCH_X=1
+  exec xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' bash "$0" "$@"
+fi
+
+reps=${BENCH_REPS:-5}
+site=$root/build-web/site
+# The drawing page beside the game's pictures.
+mkdir -p build-web/bench
+cp bench/web_draw.html build-web/bench/
+ln -sfn "$site/img" build-web/bench/img
+
+log=$(mktemp)
+raw=$(mktemp)
+python3 -u -m http.server --bind 127.0.0.1 --directory "$root/build-web" 0 \
+  >"$log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -f "$log" "$raw"' EXIT
+port=
+for _ in $(seq 100); do
+  port=$(grep -o 'port [0-9]*' "$log" | head -1 | cut -d' ' -f2 || true)
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+[ -n "$port" ] || { echo "the local server did not start" >&2; exit 1; }
+url=http://127.0.0.1:$port
+
+# record WHO KEY=VALUE...: keeps every key=value printed
+record() {
+  local who=$1
+  tr ' ' '\n' | grep = | sed "s/^/$who /; s/=/ /" >>"$raw"
+}
+web() { node bench/web_page.mjs "$@"; }
+
+for ((i = 0; i < reps; i++)); do
+  echo "round $((i + 1)) of $reps" >&2
+  SDL_AUDIODRIVER=dummy LD_PRELOAD=$root/build-perf/present_stamp.so \
+    build-perf/bench_spawn build-perf/wingmere2 | grep help_ms | record desktop
+  web "$url/site/" startup | record web
+done
+for ((i = 0; i < 3; i++)); do
+  web "$url/site/" fps | record web
+  web "$url/bench/web_draw.html" draw | record draw
+done
+
+median() {
+  awk -v w="$1" -v k="$2" '$1 == w && $2 == k {print $3}' "$raw" | sort -g |
+    awk '{v[NR] = $1} END {
+      if (NR == 0) print "nan";
+      else if (NR % 2) print v[(NR + 1) / 2];
+      else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+all() { awk -v w="$1" -v k="$2" '$1 == w && $2 == k {printf "%s ", $3}' "$raw"; }
+gz() { gzip -6 -c "$1" | wc -c; }
+
+js=$(gz "$site/wingmere2.js")
+wasm=$(gz "$site/wingmere2.wasm")
+page=$(( $(gz "$site/page.js") + $(gz "$site/index.html") ))
+code_kb=$(awk -v a="$js" -v b="$wasm" 'BEGIN {printf "%.1f", (a + b) / 1024}')
+desk=$(median desktop help_ms)
+webms=$(median web help_ms)
+ratio=$(awk -v a="$webms" -v b="$desk" 'BEGIN {printf "%.2f", a / b}')
+fps=$(median web fps)
+ok() { awk "BEGIN {print ($1) ? \"yes\" : \"no\"}"; }
+
+cat >docs/performance-web.md <<MD
+# Performance of the web build
+
+Measured by \`bash bench/web.sh\` on $(date -u +%F), on one machine
+($(nproc) cores, shared with other work), Debian's Chromium headless with
+no GPU, the page served from 127.0.0.1. Medians; every run listed.
+
+| figure | web | goal | met |
+| --- | --- | --- | --- |
+| code sent (wingmere2.js + .wasm, gzip -6), KB | $code_kb | ≤ 250 | $(ok "$code_kb <= 250") |
+| page open to help screen, ms (fresh browser) | $webms | ≤ 1.5 × desktop | $(ok "$ratio <= 1.5") |
+| desktop start-up to help screen, ms (same run) | $desk | – | – |
+| ratio web / desktop | $ratio | ≤ 1.5 | $(ok "$ratio <= 1.5") |
+| frames a second over 10 s of play | $fps | 59.5 – 60.5 | $(ok "$fps >= 59.5 && $fps <= 60.5") |
+
+Also sent: page.js and index.html, $page bytes gzip; the pictures and
+sounds (img/, snd/) as generated.
+
+Runs: page open to help $(all web help_ms)ms; desktop $(all desktop help_ms)ms;
+frames a second $(all web fps).
+
+## One frame drawn, 2D canvas against WebGL
+
+bench/web_draw.html draws a frame of play 300 times (the scene, ten turned
+and scaled butterflies, the panel and its icons, the net) and reads one
+pixel back after each, so each frame is really drawn.
+
+| | ms a frame |
+| --- | --- |
+| 2D canvas | $(median draw canvas2d_ms) |
+| WebGL ($(awk '$1 == "draw" && $2 == "webgl_renderer" {print $3; exit}' "$raw" | tr '_' ' ')) | $(median draw webgl_ms) |
+MD
+cat docs/performance-web.md

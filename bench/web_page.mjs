@@ -1,0 +1,60 @@
+// The web build in headless Chromium, one measurement a run, printed as
+// key=value. Usage: node bench/web_page.mjs URL startup|fps|draw
+//   startup  a fresh browser opens the page: ms from opening to the help
+//            screen waiting for its key
+//   fps      a key, then 10 s of play with the pointer gliding: frames a
+//            second as the game presents them
+//   draw     URL is web_draw.html: ms a frame, 2D canvas against WebGL
+//   shot     a key, a few seconds of play, then the canvas as PNG to the
+//            file named by the third argument
+import {launch} from '../tests/web/browser.mjs';
+
+const [url, mode, file] = process.argv.slice(2);
+const browser = await launch();
+try {
+  const page = await browser.newPage();
+  await page.setViewport({width: 863, height: 600});
+  await page.goto(url);
+  const wait = (fn, s = 60) => page.waitForFunction(fn, {timeout: s * 1000,
+                                                         polling: 20});
+  if (mode === 'draw') {
+    const r = await (await wait(() => window.result, 120)).jsonValue();
+    if (r.error) throw new Error(r.error);
+    console.log(`canvas2d_ms=${r.canvas2d_ms.toFixed(3)} ` +
+                `webgl_ms=${r.webgl_ms === null ? 'none' : r.webgl_ms.toFixed(3)} ` +
+                `webgl_renderer=${String(r.webgl_renderer).replace(/\s+/g, "_")}`);
+  } else {
+    await wait(() => window.wingmereTest?.state === 'help');
+    if (mode === 'shot') {
+      await page.keyboard.press('a');
+      await page.mouse.move(600, 480);
+      // A swarm in the air, some of it settled.
+      await wait(() => wingmereTest.draws.filter(
+        d => /^img\/\d+\.png$/.test(d.path)).length >= 2);
+      await new Promise(r => setTimeout(r, 4000));
+      await (await page.$('#game')).screenshot({path: file});
+    } else if (mode === 'startup') {
+      const ms = await page.evaluate(() => wingmereTest.helpAt);
+      console.log(`help_ms=${ms.toFixed(1)}`);
+    } else {
+      await page.keyboard.press('a');
+      await wait(() => wingmereTest.state === 'play');
+      // Settle, then count over 10 s of the page's own clock.
+      await new Promise(r => setTimeout(r, 1000));
+      const start = await page.evaluate(
+        () => [wingmereTest.frames, performance.now()]);
+      for (let a = 0; ; a += 0.01) {
+        await page.mouse.move(400 + 100 * Math.cos(a), 300 + 80 * Math.sin(a));
+        await new Promise(r => setTimeout(r, 20));
+        const now = await page.evaluate(() => performance.now());
+        if (now - start[1] >= 10000) break;
+      }
+      const end = await page.evaluate(
+        () => [wingmereTest.frames, performance.now()]);
+      const fps = (end[0] - start[0]) / ((end[1] - start[1]) / 1000);
+      console.log(`fps=${fps.toFixed(3)}`);
+    }
+  }
+} finally {
+  await browser.closeAll();
+}
