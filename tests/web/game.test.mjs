@@ -151,8 +151,15 @@ test('a click on the glass pane scolds in a box; Return closes it',
 
 test('Escape held ends the game with the end screen; it offers another',
      async () => {
-  await page.keyboard.down('Escape');
-  await until(page, 'the end', () => wingmereTest.state === 'ended');
+  // A held key repeats, as the keyboard does: its first press types
+  // Escape (the help screen), the repeats leave it, and then the game sees
+  // the key still down.
+  const deadline = Date.now() + 30000;
+  while (await page.evaluate(() => wingmereTest.state) !== 'ended') {
+    assert.ok(Date.now() < deadline, 'the game did not end');
+    await page.keyboard.down('Escape');
+    await new Promise(r => setTimeout(r, 50));
+  }
   await page.keyboard.up('Escape');
   assert.equal(await page.$eval('#end', e => e.hidden), false);
   await shot('end.png');

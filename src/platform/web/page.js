@@ -29,6 +29,7 @@ const Wingmere = (() => {
   const tinted = new Map();
   const names = new Map();
   let frameDraws = [];
+  let frozen = null;  // the frame under an open box
   let smooth = true;
 
   function source(cell, r, g, b) {
@@ -310,10 +311,27 @@ const Wingmere = (() => {
       }
     },
 
+    // The box opens over a copy of the frame, which each of its redraws
+    // starts from and its closing puts back.
     box(text, cancel) {
       test.box = text === null ? null : {text, cancel: !!cancel};
       test.state = text === null ? 'play' : 'box';
       notice.hidden = true;
+      if (text === null) return;
+      frozen ??= document.createElement('canvas');
+      frozen.width = W;
+      frozen.height = H;
+      frozen.getContext('2d').drawImage(canvas, 0, 0);
+    },
+    restoreFrame() {
+      if (!frozen) return;
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.drawImage(frozen, 0, 0);
+    },
+    fill(x, y, w, h, r, g, b, a) {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
+      ctx.fillRect(x, y, w, h);
     },
     ended(rc) {
       test.state = 'ended';

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <memory>
 #include <random>
@@ -20,6 +21,7 @@
 #include "platform/font8x16.h"
 #include "platform/glyphs.h"
 #include "platform/input_state.h"
+#include "platform/msgbox.h"
 #include "platform/pacing.h"
 
 // The page's side. Files arrive asynchronously: the game waits for them as
@@ -76,8 +78,13 @@ EM_JS(void, wm_name_picture, (int img, const char* path),
       { Wingmere.namePicture(img, UTF8ToString(path)); });
 EM_JS(void, wm_drawn, (int img, float x, float y),
       { Wingmere.drawn(img, x, y); });
+// The message box: the frame under it kept while it is open, and drawn
+// with rectangles and text. The page's test hook learns its text.
 EM_JS(void, wm_box, (const char* text, int cancel),
       { Wingmere.box(text ? UTF8ToString(text) : null, cancel); });
+EM_JS(void, wm_restore_frame, (), { Wingmere.restoreFrame(); });
+EM_JS(void, wm_fill, (int x, int y, int w, int h, int r, int g, int b, int a),
+      { Wingmere.fill(x, y, w, h, r, g, b, a); });
 EM_ASYNC_JS(void, wm_ended, (int rc), { await Wingmere.ended(rc); });
 
 namespace plat {
@@ -128,8 +135,8 @@ class WebPlatform final : public Platform {
   bool Graphics() override {
     if (!open_) {
       wm_open(title_.c_str());
-      font_ = wm_make_cell(GlyphAtlas(Font8x16).rgba.data(), AtlasCols * GlyphW,
-                           (96 / AtlasCols) * GlyphH);
+      const Pixels atlas = GlyphAtlas(AllGlyphs());
+      font_ = wm_make_cell(atlas.rgba.data(), atlas.w, atlas.h);
       open_ = true;
     }
     schedule_ = StartSchedule(NowMs());
@@ -159,8 +166,8 @@ class WebPlatform final : public Platform {
 
   void DrawText(const std::string& text, float x, float y) override {
     LayOutText(text, x, y, rot_, sx_, [&](int g, float gx, float gy) {
-      wm_draw_glyph(font_, (g % AtlasCols) * GlyphW, (g / AtlasCols) * GlyphH,
-                    gx, gy, rot_, sx_, sy_, color_[0], color_[1], color_[2]);
+      wm_draw_glyph(font_, AtlasX(g), AtlasY(g), gx, gy, rot_, sx_, sy_,
+                    color_[0], color_[1], color_[2]);
     });
   }
 
@@ -254,29 +261,102 @@ class WebPlatform final : public Platform {
   }
 
  private:
-  bool ShowBox(const std::string& text, bool with_cancel) {
-    wm_box(text.c_str(), with_cancel ? 1 : 0);
-    int answer = -1;
-    while (answer < 0) {
-      WaitInput(250);
-      int ch;
-      while ((ch = input_.TakeKey()) != 0) {
-        if (ch == 13) answer = 1;
-        if (ch == 27) answer = 0;
+  // The page's only box: drawn on the canvas over the frozen frame, modal
+  // like the desktop's. Its input is its own: only releases reach the game's
+  // state, so no key stays held and no click is left over.
+  class PageBox final : public BoxHost, public Painter {
+   public:
+    explicit PageBox(WebPlatform& p) : p_(p) {}
+
+    BoxEvent WaitEvent() override {
+      if (events_.empty()) {
+        wm_wait_input(IdleMs);
+        p_.TakeEvents([&](int kind, int a, int b) { Take(kind, a, b); });
+      }
+      if (events_.empty()) return {};
+      const BoxEvent ev = events_.front();
+      events_.pop_front();
+      return ev;
+    }
+    void Present(const MessageBox& box) override {
+      wm_restore_frame();
+      box.Draw(*this);
+    }
+    void FillRect(const Rect& r, Rgba c) override {
+      wm_fill(r.x, r.y, r.w, r.h, c.r, c.g, c.b, c.a);
+    }
+    void DrawText(std::string_view text, int x, int y, Rgba c) override {
+      LayOutText(text, static_cast<float>(x), static_cast<float>(y), 0, 1,
+                 [&](int g, float gx, float gy) {
+                   wm_draw_glyph(p_.font_, AtlasX(g), AtlasY(g), gx, gy, 0, 1,
+                                 1, c.r, c.g, c.b);
+                 });
+    }
+
+   private:
+    static constexpr int IdleMs = 250;
+    static BoxKey Key(int code) {
+      return code == 13   ? BoxKey::Return
+             : code == 27 ? BoxKey::Escape
+                          : BoxKey::Other;
+    }
+    void Take(int kind, int a, int b) {
+      InputState& in = p_.input_;
+      switch (kind) {
+        case EvMove:
+          in.mouse_x = a;
+          in.mouse_y = b;
+          events_.push_back({BoxEvent::MouseMove, BoxKey::Other, a, b});
+          break;
+        case EvButton:
+          if (a != 0) break;
+          if (b == 0) in.left_down = false;
+          events_.push_back({b ? BoxEvent::MouseDown : BoxEvent::MouseUp,
+                             BoxKey::Other, in.mouse_x, in.mouse_y});
+          break;
+        case EvKeyDown:
+          events_.push_back({BoxEvent::KeyDown, Key(a)});
+          break;
+        case EvKeyUp:
+          in.held.erase(a);
+          events_.push_back({BoxEvent::KeyUp, Key(a)});
+          break;
+        case EvForget:
+          in.Forget();
+          break;
+        default:
+          break;
       }
     }
+
+    WebPlatform& p_;
+    std::deque<BoxEvent> events_;
+  };
+
+  bool ShowBox(const std::string& text, bool with_cancel) {
+    Pump();
+    wm_box(text.c_str(), with_cancel ? 1 : 0);
+    PageBox host(*this);
+    MessageBox box(text, with_cancel);
+    const Answer answer = RunMessageBox(host, box);
     wm_box(nullptr, 0);
-    return answer == 1 || !with_cancel;
+    wm_restore_frame();
+    return answer == Answer::Ok;
   }
 
-  void Pump() {
+  template <class F>
+  void TakeEvents(F&& f) {
     constexpr int Max = 3 * 64;
     int buf[Max];
     for (;;) {
       const int n = wm_take_events(buf, Max);
-      for (int i = 0; i + 2 < n; i += 3) Apply(buf[i], buf[i + 1], buf[i + 2]);
+      for (int i = 0; i + 2 < n; i += 3) f(buf[i], buf[i + 1], buf[i + 2]);
       if (n < Max) break;
     }
+  }
+
+  void Pump() {
+    TakeEvents([&](int kind, int a, int b) { Apply(kind, a, b); });
   }
 
   static std::int64_t NowMs() {
