@@ -171,3 +171,26 @@ test('Escape held ends the game with the end screen; it offers another',
 test('the page logged no error', () => {
   assert.deepEqual(errors, []);
 });
+
+test('a browser without WebAssembly or Web Audio is told so', async () => {
+  const cases = [
+    ['WebAssembly', () => { delete window.WebAssembly; }],
+    ['Web Audio', () => {
+      delete window.AudioContext;
+      delete window.OfflineAudioContext;
+    }],
+  ];
+  for (const [what, remove] of cases) {
+    const p = await browser.newPage();
+    try {
+      await p.evaluateOnNewDocument(remove);
+      await p.goto(url);
+      const text = await p.$eval('#notice', e => e.hidden ? '' : e.textContent);
+      assert.match(text, new RegExp(`braucht einen Browser mit ${what}`));
+      // The game itself was never loaded.
+      assert.equal(await p.evaluate(() => typeof window.Module), 'undefined');
+    } finally {
+      await p.close();
+    }
+  }
+});
