@@ -29,4 +29,4 @@ done
 [ -n "$port" ] || { echo "FAIL: the local server did not start" >&2; cat "$log" >&2; exit 1; }
 
 WINGMERE_URL="http://127.0.0.1:$port/" WINGMERE_OUT="$out" \
-  node --test --test-reporter=spec game.test.mjs
+  node --test game.test.mjs
