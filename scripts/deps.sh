@@ -5,6 +5,7 @@
 #   bash scripts/deps.sh --fuzz       # and fuzz the loaders (tests/fuzz/run.sh)
 #   bash scripts/deps.sh --web        # and build the web page (web.sh)
 #   bash scripts/deps.sh --web-test   # and play it in Chromium (tests/web)
+#   bash scripts/deps.sh --package    # and build the Debian package
 # Root runs apt-get directly; anyone else through sudo.
 set -euo pipefail
 # xfonts-base: SDL's message boxes on X draw with the server's core fonts;
@@ -25,8 +26,11 @@ case "${1:-}" in
   web=(emcc:emscripten python3:python3) ;;
 --web-test)
   web=(emcc:emscripten python3:python3 chromium:chromium node:nodejs npm:npm) ;;
+--package)
+  # cpack -G DEB reads the dependencies with dpkg-shlibdeps.
+  pkgs+=(dpkg-dev file) ;;
 "") ;;
-*) echo "usage: $0 [--test|--fuzz|--web|--web-test]" >&2; exit 2 ;;
+*) echo "usage: $0 [--test|--fuzz|--web|--web-test|--package]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${pkgs[@]}"; do
