@@ -44,6 +44,12 @@ xprop -id "$WID" _NET_WM_ICON >"$T/icon.txt" || fail "xprop failed"
 grep -qaF 'Icon (64 x 64)' "$T/icon.txt" ||
   fail "no 64 x 64 window icon: $(head -c 100 "$T/icon.txt")"
 
+note "the window's class is the one the menu entry names"
+wm_class=$(sed -n 's/^StartupWMClass=//p' \
+  "$PREFIX/share/applications/de.wingmere.Wingmere2.desktop")
+xprop -id "$WID" WM_CLASS | grep -qF "\"$wm_class\"" ||
+  fail "WM_CLASS is $(xprop -id "$WID" WM_CLASS), the entry says $wm_class"
+
 note "Escape held ends the game"
 hold_escape
 [ "$RC" = 0 ] || fail "exit code after Escape: $RC"
