@@ -28,7 +28,7 @@ proj=/root/wingmere2
 # wrong on stderr and returns non-zero when it fails. To add a step, write
 # its function below and add its name here. Every step gets the same root;
 # later steps see what earlier ones installed and built.
-STEPS=(play test package)
+STEPS=(play web test package)
 
 # play.sh on the bare root: it must install what it needs, build, and open
 # the game's window. The window is then closed by holding Escape.
@@ -68,6 +68,18 @@ step_play() {
   bg_wait
   [ "$BG_RC" = 0 ] || { echo "the game ended with code $BG_RC" >&2; return 1; }
   echo "Escape ended the game with code 0"
+}
+
+# web.sh on the root, without serving: it must install Emscripten, build the
+# generator natively and the game in WebAssembly, and leave the whole page.
+step_web() {
+  in_root "cd $proj && bash web.sh --no-serve" || return 1
+  local f site=$root$proj/build-web/site
+  for f in index.html page.js wingmere2.js wingmere2.wasm files.txt \
+    img/Bckg.png snd/Music.ogg; do
+    [ -s "$site/$f" ] || { echo "web.sh left no $f in build-web/site" >&2; return 1; }
+  done
+  echo "web.sh built the page"
 }
 
 # The README's test command, as a new user runs it.
