@@ -22,6 +22,7 @@ if [ -z "${WINGMERE_BENCH_X:-}" ]; then
 fi
 
 reps=${BENCH_REPS:-5}
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 site=$root/build-web/site
 # The drawing page beside the game's pictures.
 mkdir -p build-web/bench
@@ -61,6 +62,8 @@ for ((i = 0; i < 3; i++)); do
   web "$url/bench/web_draw.html" draw | record draw
 done
 
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+
 median() {
   awk -v w="$1" -v k="$2" '$1 == w && $2 == k {print $3}' "$raw" | sort -g |
     awk '{v[NR] = $1} END {
@@ -86,7 +89,8 @@ cat >docs/performance-web.md <<MD
 
 Measured by \`bash bench/web.sh\` on $(date -u +%F), on one machine
 ($(nproc) cores, shared with other work), Debian's Chromium headless with
-no GPU, the page served from 127.0.0.1. Medians; every run listed.
+no GPU, the page served from 127.0.0.1. Medians; every run listed. Load
+average (1, 5, 15 min) at the start: $load_before; at the end: $load_after.
 
 | figure | web | goal | met |
 | --- | --- | --- | --- |
