@@ -14,7 +14,8 @@ const browser = await launch();
 try {
   const page = await browser.newPage();
   await page.setViewport({width: 863, height: 600});
-  await page.goto(url);
+  // The game's own start-up is waited for below, with deadlines of its own.
+  await page.goto(url, {waitUntil: 'domcontentloaded', timeout: 120000});
   const wait = (fn, s = 60) => page.waitForFunction(fn, {timeout: s * 1000,
                                                          polling: 20});
   if (mode === 'draw') {

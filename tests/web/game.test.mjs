@@ -46,7 +46,8 @@ before(async () => {
   // Not the game's size: the canvas is scaled and letterboxed.
   await page.setViewport({width: 1000, height: 800});
   errors = collectErrors(page);
-  await page.goto(url);
+  // The game's own start-up is waited for below, with deadlines of its own.
+  await page.goto(url, {waitUntil: 'domcontentloaded', timeout: 120000});
 });
 
 after(async () => {
