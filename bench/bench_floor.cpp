@@ -6,7 +6,7 @@
 // the panel, ten icons, nine collected pictures and the net, into the canvas
 // that is then copied to the window.
 //
-//   bench_floor startup | frames N | play S
+//   bench_floor startup | frames N | play S | pacing N
 #include <SDL.h>
 #include <png.h>
 #include <sys/resource.h>
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "interpose.h"
+#include "stats.h"
 
 namespace {
 
@@ -182,7 +183,8 @@ void SleepUntil(std::int64_t ns) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fputs("usage: bench_floor startup | frames N | play S\n", stderr);
+    std::fputs("usage: bench_floor startup | frames N | play S | pacing N\n",
+               stderr);
     return 2;
   }
   const std::string mode = argv[1];
@@ -285,6 +287,24 @@ int main(int argc, char** argv) {
     std::printf("play_cpu_frac=%.5f\n",
                 (CpuSeconds() - c0) /
                     (static_cast<double>(bench::NowNs() - start) / 1e9));
+  } else if (mode == "pacing") {
+    // Frames on the 60 Hz grid; a late one is drawn at once and the grid
+    // goes on.
+    const double period = 1e9 / 60;
+    const std::int64_t start = bench::NowNs();
+    for (int i = 0; i < 60; ++i) {
+      s.Draw(k++);
+      SleepUntil(start + static_cast<std::int64_t>((i + 1) * period));
+    }
+    bench::H().stamp = true;
+    const long long n = static_cast<long long>(arg);
+    for (long long i = 60; i < 60 + n; ++i) {
+      s.Draw(k++);
+      SleepUntil(start + static_cast<std::int64_t>((i + 1) * period));
+    }
+    bench::H().stamp = false;
+    const bench::Intervals iv = bench::FitIntervals(bench::H().stamps_ns);
+    std::printf("intervals_16_17=%.4f late_frames=%d\n", iv.within, iv.late);
   } else if (mode != "startup") {
     return 2;
   }

@@ -135,6 +135,16 @@ int main(int argc, char** argv) {
   bool running = Frame();
   KeepFullSwarm();
   std::printf("startup_ms=%.2f\n", MsSinceProcessStart());
+  // Which renderer the platform chose, by name (text, not a figure).
+  for (Uint32 id = 1; id < 8; ++id) {
+    SDL_Window* w = SDL_GetWindowFromID(id);
+    SDL_RendererInfo info{};
+    if (w && SDL_GetRenderer(w) &&
+        SDL_GetRendererInfo(SDL_GetRenderer(w), &info) == 0) {
+      std::printf("renderer=%s\n", info.name);
+      break;
+    }
+  }
   if (mode == "help") std::printf("help_cpu_frac=%.5f\n", help_cpu);
 
   if (mode == "frames") {
@@ -180,11 +190,12 @@ int main(int argc, char** argv) {
     const double cpu = CpuSeconds() - c0;
     h.stamp = false;
     const bench::GridFit g = bench::FitGrid(h.stamps_ns, 1e9 / 60);
+    const bench::Intervals iv = bench::FitIntervals(h.stamps_ns);
     std::printf(
         "fps=%.4f within_1ms=%.4f max_err_ms=%.3f p99_err_ms=%.3f "
-        "cpu_per_frame_ms=%.3f\n",
+        "cpu_per_frame_ms=%.3f intervals_16_17=%.4f late_frames=%d\n",
         g.fps, g.within_1ms, g.max_err_ms, g.p99_err_ms,
-        1e3 * cpu / static_cast<double>(n));
+        1e3 * cpu / static_cast<double>(n), iv.within, iv.late);
   } else if (mode == "play") {
     for (int i = 0; i < 60 && running; ++i) {
       MovePointer(k++);

@@ -44,4 +44,26 @@ inline GridFit FitGrid(const std::vector<std::int64_t>& t, double period_ns) {
   return g;
 }
 
+// Intervals between presentations as the player sees them: the share that
+// lasts 16 or 17 ms give or take 1 ms, and the late frames, shown more than
+// 18 ms after the one before.
+struct Intervals {
+  double within = 0;
+  int late = 0;
+};
+
+inline Intervals FitIntervals(const std::vector<std::int64_t>& t) {
+  constexpr double Shortest = 15e6, Longest = 18e6;  // ns
+  Intervals r;
+  if (t.size() < 2) return r;
+  int in = 0;
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    const double d = static_cast<double>(t[i] - t[i - 1]);
+    in += d >= Shortest && d <= Longest;
+    r.late += d > Longest;
+  }
+  r.within = in / static_cast<double>(t.size() - 1);
+  return r;
+}
+
 }  // namespace bench
