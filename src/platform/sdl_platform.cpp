@@ -20,6 +20,7 @@
 #include "platform/glyphs.h"
 #include "platform/input.h"
 #include "platform/letterbox.h"
+#include "platform/msgbox.h"
 #include "platform/opaque.h"
 #include "platform/pacing.h"
 #include "platform/renderer_choice.h"
@@ -269,7 +270,8 @@ class SdlPlatform final : public Platform {
     if (input_.exposed && renderer_) Present();
   }
 
-  // Message boxes.
+  // Message boxes: the desktop's own, or where it cannot show one (no fonts
+  // for it, no message system at all), the same box inside the window.
   void Notify(const std::string& text) override {
     if (ShowBox(text, false) < 0)
       std::fprintf(stderr, "%s: %s\n", title_.c_str(), text.c_str());
@@ -278,7 +280,8 @@ class SdlPlatform final : public Platform {
   bool Confirm(const std::string& text) override {
     const int answer = ShowBox(text, true);
     if (answer < 0) {
-      // Keep the player's game going rather than ending it unasked.
+      // Only without a window: keep the game going rather than end it
+      // unasked.
       std::fprintf(stderr,
                    "%s: %s\n(no message box could be shown; taken as OK)\n",
                    title_.c_str(), text.c_str());
@@ -488,10 +491,16 @@ class SdlPlatform final : public Platform {
     while (SDL_PollEvent(&ev)) Handle(ev);
   }
 
-  // 1 for OK, 0 for Cancel, -1 when no box could be shown.
+  // 1 for OK, 0 for Cancel, -1 when no box could be shown (only when there
+  // is no window).
   int ShowBox(const std::string& text, bool with_cancel) {
+    // A lone OK answers Escape too; with two buttons Escape is Cancel.
+    const Uint32 ok_keys = with_cancel
+                               ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT
+                               : SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
+                                     SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     SDL_MessageBoxButtonData buttons[2] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"},
+        {ok_keys, 1, "OK"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Abbrechen"},
     };
     const SDL_MessageBoxData data{
@@ -503,10 +512,135 @@ class SdlPlatform final : public Platform {
         buttons,
         nullptr};
     int id = -1;
-    if (SDL_ShowMessageBox(&data, &id) != 0) return -1;
-    // Closing the box without a button counts as Cancel.
-    return id == 1 ? 1 : 0;
+    if (SDL_ShowMessageBox(&data, &id) == 0)
+      // Closing the box without a button counts as Cancel.
+      return id == 1 ? 1 : 0;
+    if (!renderer_ || !canvas_ || !font_) return -1;
+    MessageBox box(text, with_cancel);
+    WindowBoxHost host(*this);
+    return RunMessageBox(host, box) == Answer::Ok ? 1 : 0;
   }
+
+  // Runs the in-window box on SDL: the box's input is kept from the game,
+  // and what the game must still know (a close request, released keys and
+  // buttons, where the pointer is) goes into its input state as usual.
+  class WindowBoxHost final : public BoxHost, Painter {
+   public:
+    explicit WindowBoxHost(SdlPlatform& p) : p_(p) {}
+
+    BoxEvent WaitEvent() override {
+      SDL_Event ev;
+      // The timeout only guards against a lost wake-up; it answers nothing.
+      if (!SDL_WaitEventTimeout(&ev, WaitMs)) return {};
+      return Take(ev);
+    }
+
+    void Present(const MessageBox& box) override {
+      SDL_Renderer* r = p_.renderer_.get();
+      p_.PrepareShow();
+      // The box is drawn in canvas coordinates onto the canvas's place in
+      // the window, scaled with it.
+      int w = 0, h = 0;
+      if (SDL_GetRendererOutputSize(r, &w, &h) != 0) w = CanvasW, h = CanvasH;
+      place_ = FitCanvas(w, h, CanvasW, CanvasH);
+      SDL_BlendMode mode;
+      SDL_GetRenderDrawBlendMode(r, &mode);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      box.Draw(*this);
+      SDL_SetRenderDrawBlendMode(r, mode);
+      p_.Show();
+    }
+
+   private:
+    static constexpr int WaitMs = 500;
+
+    BoxEvent Take(const SDL_Event& ev) {
+      BoxEvent out;
+      switch (ev.type) {
+        case SDL_KEYDOWN:
+          if (ev.key.keysym.sym == SDLK_F11) break;  // the window's own key
+          // A held key's repeats are no new press.
+          if (!ev.key.repeat) out = {BoxEvent::KeyDown, KeyOf(ev), 0, 0};
+          return out;
+        case SDL_KEYUP:
+          p_.Handle(ev);
+          return {BoxEvent::KeyUp, KeyOf(ev), 0, 0};
+        case SDL_TEXTINPUT:
+          return out;
+        case SDL_MOUSEBUTTONDOWN:
+          if (ev.button.button == SDL_BUTTON_LEFT)
+            out = Pointer(BoxEvent::MouseDown, ev.button.x, ev.button.y);
+          return out;
+        case SDL_MOUSEBUTTONUP:
+          p_.Handle(ev);
+          if (ev.button.button == SDL_BUTTON_LEFT)
+            out = Pointer(BoxEvent::MouseUp, ev.button.x, ev.button.y);
+          return out;
+        case SDL_MOUSEMOTION:
+          p_.Handle(ev);
+          return Pointer(BoxEvent::MouseMove, ev.motion.x, ev.motion.y);
+        default:
+          break;
+      }
+      // The close request stays pending for the game after the box.
+      p_.Handle(ev);
+      if (ev.type == SDL_QUIT || (ev.type == SDL_WINDOWEVENT &&
+                                  ev.window.event == SDL_WINDOWEVENT_CLOSE))
+        out.kind = BoxEvent::Close;
+      else if (ev.type == SDL_WINDOWEVENT || ev.type == SDL_KEYDOWN)
+        out.kind = BoxEvent::Redraw;  // exposed, refocused, resized...
+      return out;
+    }
+
+    BoxEvent Pointer(BoxEvent::Kind kind, Sint32 x, Sint32 y) const {
+      p_.ToCanvas(x, y);
+      return {kind, BoxKey::Other, x, y};
+    }
+
+    static BoxKey KeyOf(const SDL_Event& ev) {
+      switch (ev.key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+          return BoxKey::Return;
+        case SDLK_ESCAPE:
+          return BoxKey::Escape;
+        default:
+          return BoxKey::Other;
+      }
+    }
+
+    // A canvas rectangle in window pixels.
+    SDL_FRect ToWindow(int x, int y, int w, int h) const {
+      const float sx = static_cast<float>(place_.w) / CanvasW;
+      const float sy = static_cast<float>(place_.h) / CanvasH;
+      return {static_cast<float>(place_.x) + static_cast<float>(x) * sx,
+              static_cast<float>(place_.y) + static_cast<float>(y) * sy,
+              static_cast<float>(w) * sx, static_cast<float>(h) * sy};
+    }
+
+    void FillRect(const Rect& rc, Rgba c) override {
+      SDL_Renderer* r = p_.renderer_.get();
+      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+      const SDL_FRect dst = ToWindow(rc.x, rc.y, rc.w, rc.h);
+      SDL_RenderFillRectF(r, &dst);
+    }
+
+    void DrawText(std::string_view text, int x, int y, Rgba c) override {
+      SDL_Texture* font = p_.font_.get();
+      SDL_SetTextureColorMod(font, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(font, c.a);
+      ForEachGlyph(text, [&](int g) {
+        const SDL_Rect src{AtlasX(g), AtlasY(g), FontW, FontH};
+        const SDL_FRect dst = ToWindow(x, y, FontW, FontH);
+        SDL_RenderCopyF(p_.renderer_.get(), font, &src, &dst);
+        x += FontW;
+      });
+      SDL_SetTextureAlphaMod(font, 255);
+    }
+
+    SdlPlatform& p_;
+    Letterbox place_;
+  };
 
   SdlRuntime runtime_;
   std::unique_ptr<AudioOut> audio_;
