@@ -221,12 +221,14 @@ void FakePlatform::Notify(const std::string& text) {
   log.push_back("notify");
   notices.push_back(text);
   if (on_box) on_box(text);
+  if (!box_input.empty()) RunBox(text, false);
 }
 
 bool FakePlatform::Confirm(const std::string& text) {
   log.push_back("confirm");
   confirms.push_back(text);
   if (on_box) on_box(text);
+  if (!box_input.empty()) return RunBox(text, true);
   if (answers.empty()) return true;
   bool a = answers.front();
   answers.pop_front();
@@ -238,4 +240,30 @@ std::vector<DrawCall> FakePlatform::DrawsOf(plat::Image img) const {
   for (const auto& d : last_frame)
     if (d.img == img && img != 0) out.push_back(d);
   return out;
+}
+
+namespace {
+class ScriptedBoxHost final : public plat::BoxHost {
+ public:
+  explicit ScriptedBoxHost(FakePlatform& f) : f_(f) {}
+  plat::BoxEvent WaitEvent() override {
+    if (f_.box_input.empty())
+      throw std::runtime_error("the box waits for input that never comes");
+    const plat::BoxEvent ev = f_.box_input.front();
+    f_.box_input.pop_front();
+    return ev;
+  }
+  void Present(const plat::MessageBox&) override {
+    f_.log.push_back("box shown");
+  }
+
+ private:
+  FakePlatform& f_;
+};
+}  // namespace
+
+bool FakePlatform::RunBox(const std::string& text, bool with_cancel) {
+  plat::MessageBox box(text, with_cancel);
+  ScriptedBoxHost host(*this);
+  return plat::RunMessageBox(host, box) == plat::Answer::Ok;
 }

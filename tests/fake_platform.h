@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/msgbox.h"
 #include "platform/platform.h"
 
 struct DrawCall {
@@ -84,6 +85,9 @@ class FakePlatform : public plat::Platform {
   std::function<void(const std::string&)> on_box;
   std::vector<std::string> notices;
   std::vector<std::string> confirms;
+  // When not empty, a box is the platform's in-window box, answered by
+  // these events; it logs "box shown" each time it is presented.
+  std::deque<plat::BoxEvent> box_input;
 
   // Everything the game did, in order: "play Hit.ogg", "notify", "flip"...
   std::vector<std::string> log;
@@ -132,6 +136,8 @@ class FakePlatform : public plat::Platform {
   std::string FileName(plat::Sound snd) const;
 
  private:
+  // The in-window box on `box_input`; true for OK.
+  bool RunBox(const std::string& text, bool with_cancel);
   // A draw with the present drawing state.
   DrawCall Current(float x, float y) const;
   int next_image_ = 1;

@@ -213,6 +213,29 @@ TEST_F(GameTest, GameMainEndsWithMusicStoppedAndExitCodeZero) {
   EXPECT_TRUE(f.playing.empty());
 }
 
+// The congratulation in the platform's own box, answered with Escape: that
+// is Cancel, and the game ends with exit code 0.
+TEST_F(GameTest, EscapeOnTheCongratulationBoxEndsTheGameWithZero) {
+  bool won = false;
+  f.on_wait = [&] {
+    // On the first help screen: the collection is complete.
+    if (won) return;
+    won = true;
+    for (int j = 0; j < 10; ++j) Coll[j] = TarList[j];
+    CollCnt = 10;
+    CollDone = 1;
+    f.Type('x');
+  };
+  using plat::BoxEvent;
+  f.box_input = {{BoxEvent::KeyDown, plat::BoxKey::Escape, 0, 0},
+                 {BoxEvent::KeyUp, plat::BoxKey::Escape, 0, 0}};
+  EXPECT_EQ(GameMain(), 0);
+  EXPECT_TRUE(won);
+  EXPECT_EQ(f.confirms, std::vector<std::string>{CongratText});
+  EXPECT_TRUE(f.box_input.empty());
+  EXPECT_NE(std::find(f.log.begin(), f.log.end(), "box shown"), f.log.end());
+}
+
 TEST_F(GameTest, TypedKeyOpensHelpAndCloseRequestThereOnlyClosesIt) {
   Start();
   FrameAt(400, 300);
