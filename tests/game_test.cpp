@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "fake_platform.h"
 #include "game/globals.h"
@@ -218,8 +219,9 @@ TEST_F(GameTest, GameMainEndsWithMusicStoppedAndExitCodeZero) {
 TEST_F(GameTest, EscapeOnTheCongratulationBoxEndsTheGameWithZero) {
   bool won = false;
   f.on_wait = [&] {
-    // On the first help screen: the collection is complete.
-    if (won) return;
+    // On the first help screen: the collection is complete. A second help
+    // screen would be a new game.
+    if (won) throw std::runtime_error("the game went on after the box");
     won = true;
     for (int j = 0; j < 10; ++j) Coll[j] = TarList[j];
     CollCnt = 10;

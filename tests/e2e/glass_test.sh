@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A stroke against the glass pane with nothing collected yet: the game shows
-# its scolding in a message box captioned with its title, goes on once the box
-# is answered, and Escape held still ends it with 0.
+# its scolding in the desktop's message box captioned with its title, goes on
+# once the box is answered (with Return, and a second time with Escape), and
+# Escape held still ends it with 0.
 # Usage: bash glass_test.sh PATH_TO_wingmere2 [PATH_TO_libmsgbox_spy.so]
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$0" "$@"
@@ -23,16 +24,29 @@ poll_shots help 30 is_help || fail "no help screen"
 type_key a
 poll_shots scene 15 not_help || fail "the help screen stayed after a key"
 
+# strike: clicks the glass pane and waits for the box; sets DLG.
+strike() {
+  xdotool mousemove --window "$WID" 400 285 click 1
+  DLG=""
+  local end=$((SECONDS + 15))
+  while [ -z "$DLG" ] && ((SECONDS < end)); do
+    game_running || fail "the game ended"
+    DLG=$(dialog)
+    [ -n "$DLG" ] || sleep 0.1
+  done
+  [ -n "$DLG" ] || fail "no message box appeared"
+}
+
+# answer KEY: answers the box with a key and waits for it to close.
+answer() {
+  xdotool key --window "$DLG" "$1"
+  local end=$((SECONDS + 10))
+  while [ -n "$(dialog)" ] && ((SECONDS < end)); do sleep 0.1; done
+  [ -z "$(dialog)" ] || fail "the message box stayed open after $1"
+}
+
 note "click inside the glass pane"
-xdotool mousemove --window "$WID" 400 285 click 1
-DLG=""
-end=$((SECONDS + 15))
-while [ -z "$DLG" ] && ((SECONDS < end)); do
-  game_running || fail "the game ended"
-  DLG=$(dialog)
-  [ -n "$DLG" ] || sleep 0.1
-done
-[ -n "$DLG" ] || fail "no message box appeared"
+strike
 
 note "its caption and text"
 mapfile -d '' -t logged <"$T/boxes"
@@ -44,10 +58,7 @@ mapfile -d '' -t logged <"$T/boxes"
 }
 
 note "answer it with Return; the game goes on"
-xdotool key --window "$DLG" Return
-end=$((SECONDS + 10))
-while [ -n "$(dialog)" ] && ((SECONDS < end)); do sleep 0.1; done
-[ -z "$(dialog)" ] || fail "the message box stayed open after Return"
+answer Return
 shot resumed
 moved() {
   awk -v f="$(diff_frac resumed "$1" 760x600+0+0)" \
@@ -56,6 +67,14 @@ moved() {
 poll_shots after-answer 15 moved || fail "the scene stands still after the box"
 mapfile -d '' -t logged <"$T/boxes"
 [ "${#logged[@]}" = 2 ] || fail "another message box was shown"
+
+note "the next stroke's box closes on Escape; the game goes on"
+strike
+answer Escape
+shot resumed
+poll_shots after-escape 15 moved || fail "the scene stands still after Escape"
+mapfile -d '' -t logged <"$T/boxes"
+[ "${#logged[@]}" = 4 ] || fail "expected two boxes in the log"
 
 note "Escape held ends the game"
 hold_escape

@@ -21,18 +21,20 @@ fail() {
 note() { echo "- $*"; }
 
 # Re-runs the script inside a private Xvfb unless it already is in one.
+# XVFB_EXTRA adds options for the server, such as its font path.
 e2e_init() {
   local script=$1
   shift
   if [ -z "${WINGMERE_E2E_X:-}" ]; then
     export WINGMERE_E2E_X=1
-    exec xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' \
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp ${XVFB_EXTRA:-}" \
       bash "$script" "$@"
   fi
   [ $# -ge 1 ] || fail "usage: $script PATH_TO_wingmere2 [PATH_TO_msgbox_spy.so]"
   GAME=$(readlink -f "$1")
   [ -x "$GAME" ] || fail "no program at $1"
   SPY=${2:-$(dirname "$GAME")/tests/libmsgbox_spy.so}
+  BOXREF=${3:-$(dirname "$GAME")/tests/box_reference}
   T=$(mktemp -d)
   GPID=""
   JIGGLE_PID=""

@@ -1,0 +1,39 @@
+// Paints the in-window message box for a text as the game window must show
+// it, for the end-to-end tests to compare a screenshot against.
+// Usage: box_reference TEXT_FILE notice|confirm OUT.ppm
+// Writes the box's frame as a binary PPM and prints its place on the canvas
+// as an ImageMagick geometry, WxH+X+Y.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "box_pixels.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fputs("usage: box_reference TEXT_FILE notice|confirm OUT.ppm\n",
+               stderr);
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "box_reference: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)),
+                         std::istreambuf_iterator<char>());
+  const plat::MessageBox box(text, std::string(argv[2]) == "confirm");
+  const RgbImage img = RenderBoxFrame(box);
+  std::ofstream out(argv[3], std::ios::binary);
+  out << "P6\n" << img.w << ' ' << img.h << "\n255\n";
+  out.write(reinterpret_cast<const char*>(img.rgb.data()),
+            static_cast<std::streamsize>(img.rgb.size()));
+  if (!out) {
+    std::fprintf(stderr, "box_reference: cannot write %s\n", argv[3]);
+    return 1;
+  }
+  const plat::Rect f = box.Layout().frame;
+  std::printf("%dx%d+%d+%d\n", f.w, f.h, f.x, f.y);
+  return 0;
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Where the desktop cannot show a message box (an X server with only its
+# built-in fonts, which SDL's box cannot use), the game shows its own inside
+# the window: a stroke against the glass pane brings up the scolding over the
+# frozen scene, Return closes it without reaching the game, play goes on,
+# and Escape held still ends the game with 0.
+# Usage: bash window_box_test.sh PATH_TO_wingmere2 [PATH_TO_libmsgbox_spy.so
+#        [PATH_TO_box_reference]]
+XVFB_EXTRA="-fp built-ins"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$0" "$@"
+
+[ -x "$BOXREF" ] || fail "box_reference not built: $BOXREF"
+printf '%s' "Du Vandale! Einfach auf die Scheibe hauen!
+Hättest du bereits Schmetterlinge gesammelt,
+würden dir jetzt zur Strafe einer weggenommen!" >"$T/text"
+GEOM=$("$BOXREF" "$T/text" notice "$T/want.ppm") || fail "box_reference failed"
+
+# Pixels of the box's place that differ from the box as it must look; 0 when
+# the box is on screen with exactly these lines.
+box_wrong() {
+  "$IM" "$T/$1.ppm" -crop "$GEOM" +repage "$T/$1-box.ppm" &&
+    compare -metric AE -fuzz 2% "$T/$1-box.ppm" "$T/want.ppm" null: 2>&1 ||
+    true
+}
+box_shown() { [ "$(box_wrong "$1")" = 0 ]; }
+box_gone() {
+  awk -v n="$(box_wrong "$1")" -v g="$GEOM" \
+    'BEGIN {split(g, a, /[x+]/); exit !(n > a[1] * a[2] / 4)}'
+}
+
+start_game spy
+find_window
+poll_shots help 30 is_help || fail "no help screen"
+type_key a
+poll_shots scene 15 not_help || fail "the help screen stayed after a key"
+
+note "click inside the glass pane"
+xdotool mousemove --window "$WID" 400 285 click 1
+if ! poll_shots box 20 box_shown; then
+  note "pixels unlike the expected box: $(box_wrong "$LAST")"
+  fail "the box with the three lines did not appear in the window"
+fi
+mapfile -d '' -t logged <"$T/boxes"
+[ "${#logged[@]}" = 2 ] || fail "expected one box, got: ${logged[*]}"
+grep -q "Wingmere-2" "$T/err" && fail "the message went to stderr"
+
+note "it stays while nothing answers it"
+poll_shots still 2 false || true
+box_shown "$LAST" || fail "the box went away unanswered"
+
+note "Return closes it; the key does not reach the game"
+focus
+xdotool key Return
+poll_shots closed 15 box_gone || fail "the box stayed after Return"
+shot resumed
+moved() {
+  not_help "$1" || fail "Return reached the game: the help screen opened"
+  awk -v f="$(diff_frac resumed "$1" 760x600+0+0)" 'BEGIN {exit !(f > 0)}'
+}
+poll_shots after-answer 15 moved || fail "the scene stands still after the box"
+mapfile -d '' -t logged <"$T/boxes"
+[ "${#logged[@]}" = 2 ] || fail "another message box was shown"
+
+note "Escape held ends the game"
+hold_escape
+[ "$RC" = 0 ] || fail "exit code after Escape: $RC"
+echo "PASS window box"
