@@ -193,320 +193,324 @@ const Rgb kBlack{0.1, 0.08, 0.08};
 const Rgb kWhite{0.98, 0.97, 0.94};
 const Rgb kBlue{0.32, 0.5, 0.92};
 
+// The marks a species paints on its forewing (fore) or hindwing, drawn
+// while the wing is the clip.
+using Marks = void (*)(cairo_t* cr, const Shape& sh, bool fore);
+
 struct Species {
-  Shape shape;
-  Rgb ground, base, body;
-  // Marks of the forewing (fore = true) or hindwing, drawn clipped.
-  std::function<void(cairo_t*, const Shape&, bool fore)> marks;
+  Shape shape{};
+  Rgb ground, base;
+  Rgb body{0.17, 0.13, 0.11};
+  Marks marks;
 };
 
-Species MakeSpecies(int n) {
-  Species s;
-  s.body = {0.17, 0.13, 0.11};
-  switch (n) {
-    case 0:  // Tagpfauenauge: rust red with four great eyes
-      s.ground = {0.76, 0.16, 0.11};
-      s.base = {0.42, 0.1, 0.07};
-      s.marks = [](cairo_t* cr, const Shape& sh, bool fore) {
-        const Rgb dark{0.28, 0.14, 0.1};
-        if (fore) {
-          Oval(cr, 7.5, -13.5, 2.2, 1.2, -50, kBlack);
-          Oval(cr, 12, -18, 2.4, 1.3, -40, kBlack);
-          Oval(cr, 10, -16, 1.4, 0.9, -45, {0.9, 0.78, 0.55});
-          Spot(cr, 19, -18.5, 7, {0.9, 0.8, 0.58});
-          Spot(cr, 19.5, -19, 5, {0.12, 0.07, 0.09});
-          Spot(cr, 17.5, -17, 2.4, kBlue);
-          Spot(cr, 21.5, -20.5, 1.4, {0.55, 0.7, 0.98});
-          Spot(cr, 20.5, -15.5, 1.1, kBlue);
-          Border(
-              cr, [&] { ForewingPath(cr, sh); }, 1.6, dark);
-        } else {
-          Spot(cr, 12.5, 9.5, 7.5, {0.6, 0.55, 0.52});
-          Spot(cr, 12.5, 9.5, 6, {0.08, 0.06, 0.08});
-          Spot(cr, 11.5, 8.5, 2.8, {0.28, 0.42, 0.85});
-          Spot(cr, 14.5, 11.5, 1.6, {0.5, 0.65, 0.95});
-          Spot(cr, 10, 12, 1.1, {0.4, 0.55, 0.95});
-          Border(
-              cr, [&] { HindwingPath(cr, sh); }, 1.8, dark);
-        }
-      };
-      break;
-    case 1:  // Zitronenfalter: lemon yellow, hooked tips, orange dots
-      s.shape.hooked = true;
-      s.shape.apex = {26, -24};
-      s.shape.hlow = {10, 21};
-      s.ground = {0.99, 0.93, 0.28};
-      s.base = {0.82, 0.9, 0.4};
-      s.body = {0.45, 0.45, 0.3};
-      s.marks = [](cairo_t* cr, const Shape&, bool fore) {
-        const Rgb orange{0.95, 0.5, 0.1};
-        const Rgb vein{0.7, 0.65, 0.2};
-        if (fore) {
-          for (Pt p : {Pt{22, -20}, Pt{21, -12}, Pt{18, -4}})
-            Vein(cr, {4, -6}, p, vein, 0.5, 0.35);
-          Spot(cr, 13.5, -11, 1.8, orange);
-        } else {
-          for (Pt p : {Pt{20, 5}, Pt{16, 15}, Pt{9, 20}})
-            Vein(cr, {3, 0}, p, vein, 0.5, 0.35);
-          Spot(cr, 11, 6.5, 2, orange);
-        }
-      };
-      break;
-    case 2:  // Kleiner Fuchs: orange, black and yellow costa, blue lunules
-      s.ground = {0.95, 0.47, 0.1};
-      s.base = {0.4, 0.22, 0.1};
-      s.marks = [](cairo_t* cr, const Shape& sh, bool fore) {
-        const Rgb yellow{0.98, 0.86, 0.35};
-        Pt m[4];
-        if (fore) {
-          Oval(cr, 7.5, -13.5, 2.3, 1.6, -50, kBlack);
-          Oval(cr, 10.5, -16.5, 1.6, 1.1, -45, yellow);
-          Oval(cr, 13.5, -19, 2.6, 1.7, -40, kBlack);
-          Oval(cr, 17.5, -21.5, 1.6, 1.1, -35, yellow);
-          Oval(cr, 21, -23, 2.3, 1.5, -30, kBlack);
-          Spot(cr, 24, -21.5, 1.1, kWhite);
-          Spot(cr, 11, -7.5, 1.9, kBlack);
-          Spot(cr, 15, -5, 1.5, kBlack);
-          Spot(cr, 7, -4, 1.6, kBlack);
-          ForeMargin(sh, m);
-          MarginBand(cr, m, 2.2, kBlack);
-          MarginSpots(cr, m, 4, 0.25, 0.95, 0.02, {8, -8}, 0.8, kBlue);
-        } else {
-          Glow(cr, 0, 0, 14, {0.2, 0.13, 0.08}, 1.0);
-          Spot(cr, 0, 0, 8, {0.22, 0.14, 0.09});
-          HindMargin(sh, m);
-          MarginBand(cr, m, 2.6, kBlack);
-          MarginSpots(cr, m, 5, 0.1, 0.9, 0.03, {5, 5}, 0.9, kBlue);
-        }
-      };
-      break;
-    case 3:  // Admiral: black with a red band and white tip spots
-      s.ground = {0.13, 0.11, 0.11};
-      s.base = {0.22, 0.17, 0.14};
-      s.marks = [](cairo_t* cr, const Shape& sh, bool fore) {
-        const Rgb red{0.92, 0.25, 0.1};
-        if (fore) {
-          Poly(cr, {{8, -15}, {13.5, -19}, {20.5, -5}, {15, -1}}, red);
-          Spot(cr, 19.5, -21, 1.8, kWhite);
-          Spot(cr, 23, -19.5, 1.2, kWhite);
-          Spot(cr, 21.5, -16, 1.0, kWhite);
-          Spot(cr, 16, -23, 0.9, kWhite);
-        } else {
-          Pt m[4];
-          HindMargin(sh, m);
-          MarginBand(cr, m, 4, red);
-          MarginSpots(cr, m, 4, 0.3, 0.85, 0.16, {4, 4}, 0.9, kBlack);
-          Spot(cr, sh.hlow.x + 1, sh.hlow.y - 2, 1.3, {0.35, 0.4, 0.7});
-        }
-      };
-      break;
-    case 4:  // Kohlweißling: white, black tip and two spots
-      s.ground = {0.98, 0.98, 0.95};
-      s.base = {0.72, 0.74, 0.72};
-      s.body = {0.25, 0.25, 0.25};
-      s.marks = [](cairo_t* cr, const Shape& sh, bool fore) {
-        const Rgb black{0.16, 0.16, 0.17};
-        if (fore) {
-          Pt m[4];
-          ForeMargin(sh, m);
-          Oval(cr, sh.apex.x - 1, sh.apex.y + 2, 8, 5, 20, black);
-          MarginBand(cr, m, 2.5, black, 0.85);
-          Spot(cr, 15, -10.5, 2.0, black);
-          Spot(cr, 13, -4.5, 1.7, black);
-        } else {
-          Spot(cr, 14, 0, 1.6, black, 0.8);
-        }
-      };
-      break;
-    case 5:  // Schwalbenschwanz: yellow and black, blue band, red eye, tails
-      s.shape.scale = 1.05;
-      s.shape.tail = 7;
-      s.shape.hlow = {8, 20};
-      s.ground = {0.99, 0.86, 0.36};
-      s.base = {0.75, 0.6, 0.25};
-      s.marks = [](cairo_t* cr, const Shape& sh, bool fore) {
-        Pt m[4];
-        if (fore) {
-          Spot(cr, 1, -5, 6.5, kBlack);
-          Poly(cr, {{7.5, -16}, {10, -17.5}, {9, -8}, {7, -8}}, kBlack);
-          Poly(cr, {{12, -19.5}, {14, -20.5}, {12.5, -12}, {11, -12.5}},
-               kBlack);
-          Spot(cr, 14.5, -12, 1.4, kBlack);
-          for (Pt p : {Pt{22, -18}, Pt{21, -11}, Pt{18, -5}})
-            Vein(cr, {5, -6}, p, kBlack, 0.6, 0.8);
-          ForeMargin(sh, m);
-          MarginBand(cr, m, 4.5, kBlack);
-          MarginSpots(cr, m, 5, 0.1, 0.9, 0.05, {8, -8}, 0.9,
-                      {0.99, 0.86, 0.36});
-        } else {
-          Spot(cr, 0, -1, 5, kBlack);
-          HindMargin(sh, m);
-          MarginBand(cr, m, 6.5, kBlack);
-          MarginSpots(cr, m, 4, 0.05, 0.75, 0.22, {3, 3}, 1.6, kBlue);
-          MarginSpots(cr, m, 4, 0.05, 0.75, 0.02, {3, 3}, 1.0,
-                      {0.99, 0.86, 0.36});
-          Spot(cr, 4.5, 15, 2.3, {0.9, 0.2, 0.1});
-          Spot(cr, 4.5, 15.6, 1.0, kBlue);
-          for (Pt p : {Pt{18, 6}, Pt{13, 14}})
-            Vein(cr, {3, 0}, p, kBlack, 0.6, 0.8);
-        }
-      };
-      break;
-    case 6:  // Distelfalter: salmon, black tip with white spots
-      s.ground = {0.97, 0.58, 0.36};
-      s.base = {0.6, 0.44, 0.32};
-      s.marks = [](cairo_t* cr, const Shape& sh, bool fore) {
-        if (fore) {
-          Oval(cr, 21.5, -18.5, 8.5, 6.5, -40, kBlack);
-          Oval(cr, 19, -17.5, 3, 1.5, -20, kWhite);
-          Spot(cr, 22.5, -22.5, 1.3, kWhite);
-          Spot(cr, 24.5, -19, 1.1, kWhite);
-          Spot(cr, 22, -13.5, 1.0, kWhite);
-          Oval(cr, 13, -7.5, 3.2, 2, 30, kBlack);
-          Oval(cr, 9, -12, 1.7, 1.2, 0, kBlack);
-        } else {
-          Pt m[4];
-          HindMargin(sh, m);
-          MarginBand(cr, m, 1.2, kBlack, 0.8);
-          MarginSpots(cr, m, 4, 0.15, 0.85, 0.22, {4, 4}, 1.3, kBlack);
-          Glow(cr, 8, 4, 7, {0.1, 0.08, 0.08}, 0.5);
-        }
-      };
-      break;
-    case 7:  // Aurorafalter: white with orange tips, mottled green hindwing
-      s.shape.scale = 0.88;
-      s.shape.apex = {24, -24};
-      s.ground = {0.98, 0.98, 0.95};
-      s.base = {0.62, 0.66, 0.6};
-      s.marks = [](cairo_t* cr, const Shape& sh, bool fore) {
-        if (fore) {
-          Glow(cr, 21, -15, 14, {0.99, 0.45, 0.08}, 1.0);
-          Oval(cr, 21, -15, 9, 11, 20, {0.99, 0.48, 0.1});
-          Oval(cr, sh.apex.x - 1, sh.apex.y + 1.5, 4, 3, 30,
-               {0.35, 0.35, 0.35});
-          Spot(cr, 13.5, -11, 1.4, kBlack);
-        } else {
-          Rng rng(77);
-          for (int i = 0; i < 14; ++i)
-            Oval(cr, rng.Range(3, 20), rng.Range(-2, 20), rng.Range(1.5, 3),
-                 rng.Range(1, 2), rng.Range(0, 180), {0.5, 0.62, 0.38}, 0.55);
-        }
-      };
-      break;
-    case 8:  // Hauhechel-Bläuling: small, violet blue, white fringe
-      s.shape.scale = 0.74;
-      s.shape.hlow = {10, 21};
-      s.ground = {0.5, 0.64, 0.99};
-      s.base = {0.4, 0.38, 0.82};
-      s.body = {0.26, 0.26, 0.32};
-      s.marks = [](cairo_t* cr, const Shape& sh, bool fore) {
-        auto path = [&] { fore ? ForewingPath(cr, sh) : HindwingPath(cr, sh); };
-        Border(cr, path, 1.9, {0.2, 0.2, 0.35});
-        Border(cr, path, 1.0, kWhite);
-        if (!fore) {
-          Pt m[4];
-          HindMargin(sh, m);
-          MarginSpots(cr, m, 4, 0.2, 0.85, 0.12, {4, 4}, 0.7, {0.2, 0.2, 0.35});
-        }
-      };
-      break;
-    case 9:  // Trauermantel: maroon, cream border, blue spots
-      s.shape.scale = 1.02;
-      s.ground = {0.34, 0.13, 0.13};
-      s.base = {0.2, 0.11, 0.09};
-      s.marks = [](cairo_t* cr, const Shape& sh, bool fore) {
-        const Rgb cream{0.97, 0.9, 0.6};
-        Pt m[4];
-        if (fore) {
-          ForeMargin(sh, m);
-          MarginBand(cr, m, 3.2, cream);
-          MarginSpots(cr, m, 5, 0.05, 0.95, 0.25, {6, -8}, 1.1, kBlue);
-          Oval(cr, 13, -18.5, 1.8, 0.9, -40, cream, 0.9);
-          Oval(cr, 17, -21.5, 1.5, 0.8, -35, cream, 0.9);
-        } else {
-          HindMargin(sh, m);
-          MarginBand(cr, m, 3.6, cream);
-          MarginSpots(cr, m, 5, 0.05, 0.95, 0.27, {3, 3}, 1.2, kBlue);
-        }
-      };
-      break;
-    case 10:  // Segelfalter: pale, black wedge stripes, long tails
-      s.shape.scale = 1.05;
-      s.shape.apex = {27, -25};
-      s.shape.tornus = {17, -2};
-      s.shape.tail = 11;
-      s.shape.hout = {19, 2};
-      s.shape.hlow = {6, 20};
-      s.shape.bulge = 0.7;
-      s.ground = {0.97, 0.94, 0.78};
-      s.base = {0.85, 0.82, 0.68};
-      s.marks = [](cairo_t* cr, const Shape& sh, bool fore) {
-        Pt m[4];
-        if (fore) {
-          Poly(cr, {{3, -10}, {5.5, -13}, {6, -2}, {3, -2}}, kBlack);
-          Poly(cr, {{8, -15.5}, {10.5, -17.5}, {11, -3}, {8.5, -2}}, kBlack);
-          Poly(cr, {{13.5, -20}, {15, -21}, {13, -10}, {12, -10}}, kBlack);
-          Poly(cr, {{18, -23}, {20, -23.5}, {18, -13}, {16.5, -13.5}}, kBlack);
-          ForeMargin(sh, m);
-          MarginBand(cr, m, 3, kBlack);
-        } else {
-          Poly(cr, {{2, -3}, {4.5, -4.5}, {5, 14}, {3, 14}}, kBlack);
-          Poly(cr, {{8, -5}, {10, -5}, {8.5, 10}, {7, 10}}, kBlack);
-          HindMargin(sh, m);
-          MarginBand(cr, m, 3.5, kBlack);
-          MarginSpots(cr, m, 4, 0.25, 0.8, 0.02, {4, 4}, 1.0, kBlue);
-          Spot(cr, 5, 16, 1.8, {0.98, 0.6, 0.15});
-        }
-      };
-      break;
-    case 11:  // C-Falter: tawny, dark spots, ragged margins
-      s.shape.ragged = 5;
-      s.shape.bulge = 1.3;
-      s.ground = {0.74, 0.37, 0.12};
-      s.base = {0.42, 0.22, 0.1};
-      s.marks = [](cairo_t* cr, const Shape& sh, bool fore) {
-        const Rgb dark{0.25, 0.13, 0.07};
-        auto path = [&] { fore ? ForewingPath(cr, sh) : HindwingPath(cr, sh); };
-        Border(cr, path, 2.2, dark, 0.9);
-        if (fore) {
-          Spot(cr, 9, -12, 2.0, dark);
-          Spot(cr, 13.5, -8, 1.8, dark);
-          Spot(cr, 10.5, -4, 1.5, dark);
-          Oval(cr, 12, -18, 2.5, 1.4, -40, dark);
-          Oval(cr, 18.5, -21, 2.2, 1.2, -30, dark);
-          Spot(cr, 22, -20, 1.0, {0.95, 0.7, 0.35});
-        } else {
-          Spot(cr, 8, 3, 1.8, dark);
-          Spot(cr, 12, 7, 1.4, dark);
-          Glow(cr, 0, 0, 10, dark, 0.6);
-        }
-      };
-      break;
-    case 12:  // Großer Schillerfalter: dark, purple sheen, white band
-    default:
-      s.shape.scale = 1.04;
-      s.ground = {0.24, 0.17, 0.14};
-      s.base = {0.18, 0.13, 0.11};
-      s.marks = [](cairo_t* cr, const Shape&, bool fore) {
-        const Rgb sheen{0.52, 0.36, 0.9};
-        if (fore) {
-          Glow(cr, 9, -10, 15, sheen, 0.75);
-          for (Pt p : {Pt{13, -19}, Pt{14.5, -15.5}, Pt{16, -11.5}, Pt{13, -8},
-                       Pt{10.5, -5}})
-            Spot(cr, p.x, p.y, 1.5, kWhite);
-          Spot(cr, 21, -20, 1.0, kWhite);
-          Spot(cr, 17.5, -4, 1.5, {0.95, 0.55, 0.2});
-          Spot(cr, 17.5, -4, 0.8, kBlack);
-        } else {
-          Glow(cr, 6, 4, 14, sheen, 0.75);
-          Poly(cr, {{4, -1.5}, {7, -2}, {16, 9}, {13.5, 10.5}}, kWhite);
-          Spot(cr, 14.5, 14.5, 2.2, {0.95, 0.55, 0.2});
-          Spot(cr, 14.5, 14.5, 1.2, kBlack);
-        }
-      };
-      break;
+// Tagpfauenauge: rust red with four great eyes.
+void Tagpfauenauge(cairo_t* cr, const Shape& sh, bool fore) {
+  const Rgb dark{0.28, 0.14, 0.1};
+  if (fore) {
+    Oval(cr, 7.5, -13.5, 2.2, 1.2, -50, kBlack);
+    Oval(cr, 12, -18, 2.4, 1.3, -40, kBlack);
+    Oval(cr, 10, -16, 1.4, 0.9, -45, {0.9, 0.78, 0.55});
+    Spot(cr, 19, -18.5, 7, {0.9, 0.8, 0.58});
+    Spot(cr, 19.5, -19, 5, {0.12, 0.07, 0.09});
+    Spot(cr, 17.5, -17, 2.4, kBlue);
+    Spot(cr, 21.5, -20.5, 1.4, {0.55, 0.7, 0.98});
+    Spot(cr, 20.5, -15.5, 1.1, kBlue);
+    Border(
+        cr, [&] { ForewingPath(cr, sh); }, 1.6, dark);
+  } else {
+    Spot(cr, 12.5, 9.5, 7.5, {0.6, 0.55, 0.52});
+    Spot(cr, 12.5, 9.5, 6, {0.08, 0.06, 0.08});
+    Spot(cr, 11.5, 8.5, 2.8, {0.28, 0.42, 0.85});
+    Spot(cr, 14.5, 11.5, 1.6, {0.5, 0.65, 0.95});
+    Spot(cr, 10, 12, 1.1, {0.4, 0.55, 0.95});
+    Border(
+        cr, [&] { HindwingPath(cr, sh); }, 1.8, dark);
   }
-  return s;
+}
+
+// Zitronenfalter: lemon yellow, hooked tips, orange dots.
+void Zitronenfalter(cairo_t* cr, const Shape&, bool fore) {
+  const Rgb orange{0.95, 0.5, 0.1};
+  const Rgb vein{0.7, 0.65, 0.2};
+  if (fore) {
+    for (Pt p : {Pt{22, -20}, Pt{21, -12}, Pt{18, -4}})
+      Vein(cr, {4, -6}, p, vein, 0.5, 0.35);
+    Spot(cr, 13.5, -11, 1.8, orange);
+  } else {
+    for (Pt p : {Pt{20, 5}, Pt{16, 15}, Pt{9, 20}})
+      Vein(cr, {3, 0}, p, vein, 0.5, 0.35);
+    Spot(cr, 11, 6.5, 2, orange);
+  }
+}
+
+// Kleiner Fuchs: orange, black and yellow costa, blue lunules.
+void KleinerFuchs(cairo_t* cr, const Shape& sh, bool fore) {
+  const Rgb yellow{0.98, 0.86, 0.35};
+  Pt m[4];
+  if (fore) {
+    Oval(cr, 7.5, -13.5, 2.3, 1.6, -50, kBlack);
+    Oval(cr, 10.5, -16.5, 1.6, 1.1, -45, yellow);
+    Oval(cr, 13.5, -19, 2.6, 1.7, -40, kBlack);
+    Oval(cr, 17.5, -21.5, 1.6, 1.1, -35, yellow);
+    Oval(cr, 21, -23, 2.3, 1.5, -30, kBlack);
+    Spot(cr, 24, -21.5, 1.1, kWhite);
+    Spot(cr, 11, -7.5, 1.9, kBlack);
+    Spot(cr, 15, -5, 1.5, kBlack);
+    Spot(cr, 7, -4, 1.6, kBlack);
+    ForeMargin(sh, m);
+    MarginBand(cr, m, 2.2, kBlack);
+    MarginSpots(cr, m, 4, 0.25, 0.95, 0.02, {8, -8}, 0.8, kBlue);
+  } else {
+    Glow(cr, 0, 0, 14, {0.2, 0.13, 0.08}, 1.0);
+    Spot(cr, 0, 0, 8, {0.22, 0.14, 0.09});
+    HindMargin(sh, m);
+    MarginBand(cr, m, 2.6, kBlack);
+    MarginSpots(cr, m, 5, 0.1, 0.9, 0.03, {5, 5}, 0.9, kBlue);
+  }
+}
+
+// Admiral: black with a red band and white tip spots.
+void Admiral(cairo_t* cr, const Shape& sh, bool fore) {
+  const Rgb red{0.92, 0.25, 0.1};
+  if (fore) {
+    Poly(cr, {{8, -15}, {13.5, -19}, {20.5, -5}, {15, -1}}, red);
+    Spot(cr, 19.5, -21, 1.8, kWhite);
+    Spot(cr, 23, -19.5, 1.2, kWhite);
+    Spot(cr, 21.5, -16, 1.0, kWhite);
+    Spot(cr, 16, -23, 0.9, kWhite);
+  } else {
+    Pt m[4];
+    HindMargin(sh, m);
+    MarginBand(cr, m, 4, red);
+    MarginSpots(cr, m, 4, 0.3, 0.85, 0.16, {4, 4}, 0.9, kBlack);
+    Spot(cr, sh.hlow.x + 1, sh.hlow.y - 2, 1.3, {0.35, 0.4, 0.7});
+  }
+}
+
+// Kohlweißling: white, black tip and two spots.
+void Kohlweissling(cairo_t* cr, const Shape& sh, bool fore) {
+  const Rgb black{0.16, 0.16, 0.17};
+  if (fore) {
+    Pt m[4];
+    ForeMargin(sh, m);
+    Oval(cr, sh.apex.x - 1, sh.apex.y + 2, 8, 5, 20, black);
+    MarginBand(cr, m, 2.5, black, 0.85);
+    Spot(cr, 15, -10.5, 2.0, black);
+    Spot(cr, 13, -4.5, 1.7, black);
+  } else {
+    Spot(cr, 14, 0, 1.6, black, 0.8);
+  }
+}
+
+// Schwalbenschwanz: yellow and black, blue band, red eye, tails.
+void Schwalbenschwanz(cairo_t* cr, const Shape& sh, bool fore) {
+  Pt m[4];
+  if (fore) {
+    Spot(cr, 1, -5, 6.5, kBlack);
+    Poly(cr, {{7.5, -16}, {10, -17.5}, {9, -8}, {7, -8}}, kBlack);
+    Poly(cr, {{12, -19.5}, {14, -20.5}, {12.5, -12}, {11, -12.5}}, kBlack);
+    Spot(cr, 14.5, -12, 1.4, kBlack);
+    for (Pt p : {Pt{22, -18}, Pt{21, -11}, Pt{18, -5}})
+      Vein(cr, {5, -6}, p, kBlack, 0.6, 0.8);
+    ForeMargin(sh, m);
+    MarginBand(cr, m, 4.5, kBlack);
+    MarginSpots(cr, m, 5, 0.1, 0.9, 0.05, {8, -8}, 0.9, {0.99, 0.86, 0.36});
+  } else {
+    Spot(cr, 0, -1, 5, kBlack);
+    HindMargin(sh, m);
+    MarginBand(cr, m, 6.5, kBlack);
+    MarginSpots(cr, m, 4, 0.05, 0.75, 0.22, {3, 3}, 1.6, kBlue);
+    MarginSpots(cr, m, 4, 0.05, 0.75, 0.02, {3, 3}, 1.0, {0.99, 0.86, 0.36});
+    Spot(cr, 4.5, 15, 2.3, {0.9, 0.2, 0.1});
+    Spot(cr, 4.5, 15.6, 1.0, kBlue);
+    for (Pt p : {Pt{18, 6}, Pt{13, 14}}) Vein(cr, {3, 0}, p, kBlack, 0.6, 0.8);
+  }
+}
+
+// Distelfalter: salmon, black tip with white spots.
+void Distelfalter(cairo_t* cr, const Shape& sh, bool fore) {
+  if (fore) {
+    Oval(cr, 21.5, -18.5, 8.5, 6.5, -40, kBlack);
+    Oval(cr, 19, -17.5, 3, 1.5, -20, kWhite);
+    Spot(cr, 22.5, -22.5, 1.3, kWhite);
+    Spot(cr, 24.5, -19, 1.1, kWhite);
+    Spot(cr, 22, -13.5, 1.0, kWhite);
+    Oval(cr, 13, -7.5, 3.2, 2, 30, kBlack);
+    Oval(cr, 9, -12, 1.7, 1.2, 0, kBlack);
+  } else {
+    Pt m[4];
+    HindMargin(sh, m);
+    MarginBand(cr, m, 1.2, kBlack, 0.8);
+    MarginSpots(cr, m, 4, 0.15, 0.85, 0.22, {4, 4}, 1.3, kBlack);
+    Glow(cr, 8, 4, 7, {0.1, 0.08, 0.08}, 0.5);
+  }
+}
+
+// Aurorafalter: white with orange tips, mottled green hindwing.
+void Aurorafalter(cairo_t* cr, const Shape& sh, bool fore) {
+  if (fore) {
+    Glow(cr, 21, -15, 14, {0.99, 0.45, 0.08}, 1.0);
+    Oval(cr, 21, -15, 9, 11, 20, {0.99, 0.48, 0.1});
+    Oval(cr, sh.apex.x - 1, sh.apex.y + 1.5, 4, 3, 30, {0.35, 0.35, 0.35});
+    Spot(cr, 13.5, -11, 1.4, kBlack);
+  } else {
+    Rng rng(77);
+    for (int i = 0; i < 14; ++i)
+      Oval(cr, rng.Range(3, 20), rng.Range(-2, 20), rng.Range(1.5, 3),
+           rng.Range(1, 2), rng.Range(0, 180), {0.5, 0.62, 0.38}, 0.55);
+  }
+}
+
+// Hauhechel-Bläuling: small, violet blue, white fringe.
+void HauhechelBlaeuling(cairo_t* cr, const Shape& sh, bool fore) {
+  auto path = [&] { fore ? ForewingPath(cr, sh) : HindwingPath(cr, sh); };
+  Border(cr, path, 1.9, {0.2, 0.2, 0.35});
+  Border(cr, path, 1.0, kWhite);
+  if (!fore) {
+    Pt m[4];
+    HindMargin(sh, m);
+    MarginSpots(cr, m, 4, 0.2, 0.85, 0.12, {4, 4}, 0.7, {0.2, 0.2, 0.35});
+  }
+}
+
+// Trauermantel: maroon, cream border, blue spots.
+void Trauermantel(cairo_t* cr, const Shape& sh, bool fore) {
+  const Rgb cream{0.97, 0.9, 0.6};
+  Pt m[4];
+  if (fore) {
+    ForeMargin(sh, m);
+    MarginBand(cr, m, 3.2, cream);
+    MarginSpots(cr, m, 5, 0.05, 0.95, 0.25, {6, -8}, 1.1, kBlue);
+    Oval(cr, 13, -18.5, 1.8, 0.9, -40, cream, 0.9);
+    Oval(cr, 17, -21.5, 1.5, 0.8, -35, cream, 0.9);
+  } else {
+    HindMargin(sh, m);
+    MarginBand(cr, m, 3.6, cream);
+    MarginSpots(cr, m, 5, 0.05, 0.95, 0.27, {3, 3}, 1.2, kBlue);
+  }
+}
+
+// Segelfalter: pale, black wedge stripes, long tails.
+void Segelfalter(cairo_t* cr, const Shape& sh, bool fore) {
+  Pt m[4];
+  if (fore) {
+    Poly(cr, {{3, -10}, {5.5, -13}, {6, -2}, {3, -2}}, kBlack);
+    Poly(cr, {{8, -15.5}, {10.5, -17.5}, {11, -3}, {8.5, -2}}, kBlack);
+    Poly(cr, {{13.5, -20}, {15, -21}, {13, -10}, {12, -10}}, kBlack);
+    Poly(cr, {{18, -23}, {20, -23.5}, {18, -13}, {16.5, -13.5}}, kBlack);
+    ForeMargin(sh, m);
+    MarginBand(cr, m, 3, kBlack);
+  } else {
+    Poly(cr, {{2, -3}, {4.5, -4.5}, {5, 14}, {3, 14}}, kBlack);
+    Poly(cr, {{8, -5}, {10, -5}, {8.5, 10}, {7, 10}}, kBlack);
+    HindMargin(sh, m);
+    MarginBand(cr, m, 3.5, kBlack);
+    MarginSpots(cr, m, 4, 0.25, 0.8, 0.02, {4, 4}, 1.0, kBlue);
+    Spot(cr, 5, 16, 1.8, {0.98, 0.6, 0.15});
+  }
+}
+
+// C-Falter: tawny, dark spots, ragged margins.
+void CFalter(cairo_t* cr, const Shape& sh, bool fore) {
+  const Rgb dark{0.25, 0.13, 0.07};
+  auto path = [&] { fore ? ForewingPath(cr, sh) : HindwingPath(cr, sh); };
+  Border(cr, path, 2.2, dark, 0.9);
+  if (fore) {
+    Spot(cr, 9, -12, 2.0, dark);
+    Spot(cr, 13.5, -8, 1.8, dark);
+    Spot(cr, 10.5, -4, 1.5, dark);
+    Oval(cr, 12, -18, 2.5, 1.4, -40, dark);
+    Oval(cr, 18.5, -21, 2.2, 1.2, -30, dark);
+    Spot(cr, 22, -20, 1.0, {0.95, 0.7, 0.35});
+  } else {
+    Spot(cr, 8, 3, 1.8, dark);
+    Spot(cr, 12, 7, 1.4, dark);
+    Glow(cr, 0, 0, 10, dark, 0.6);
+  }
+}
+
+// Großer Schillerfalter: dark, purple sheen, white band.
+void GrosserSchillerfalter(cairo_t* cr, const Shape&, bool fore) {
+  const Rgb sheen{0.52, 0.36, 0.9};
+  if (fore) {
+    Glow(cr, 9, -10, 15, sheen, 0.75);
+    for (Pt p : {Pt{13, -19}, Pt{14.5, -15.5}, Pt{16, -11.5}, Pt{13, -8},
+                 Pt{10.5, -5}})
+      Spot(cr, p.x, p.y, 1.5, kWhite);
+    Spot(cr, 21, -20, 1.0, kWhite);
+    Spot(cr, 17.5, -4, 1.5, {0.95, 0.55, 0.2});
+    Spot(cr, 17.5, -4, 0.8, kBlack);
+  } else {
+    Glow(cr, 6, 4, 14, sheen, 0.75);
+    Poly(cr, {{4, -1.5}, {7, -2}, {16, 9}, {13.5, 10.5}}, kWhite);
+    Spot(cr, 14.5, 14.5, 2.2, {0.95, 0.55, 0.2});
+    Spot(cr, 14.5, 14.5, 1.2, kBlack);
+  }
+}
+
+// Species n is entry n: its outline, colours and marks.
+const Species kLooks[kSpecies] = {
+    {.ground = {0.76, 0.16, 0.11},
+     .base = {0.42, 0.1, 0.07},
+     .marks = Tagpfauenauge},
+    {.shape = {.apex = {26, -24}, .hlow = {10, 21}, .hooked = true},
+     .ground = {0.99, 0.93, 0.28},
+     .base = {0.82, 0.9, 0.4},
+     .body = {0.45, 0.45, 0.3},
+     .marks = Zitronenfalter},
+    {.ground = {0.95, 0.47, 0.1},
+     .base = {0.4, 0.22, 0.1},
+     .marks = KleinerFuchs},
+    {.ground = {0.13, 0.11, 0.11},
+     .base = {0.22, 0.17, 0.14},
+     .marks = Admiral},
+    {.ground = {0.98, 0.98, 0.95},
+     .base = {0.72, 0.74, 0.72},
+     .body = {0.25, 0.25, 0.25},
+     .marks = Kohlweissling},
+    {.shape = {.hlow = {8, 20}, .scale = 1.05, .tail = 7},
+     .ground = {0.99, 0.86, 0.36},
+     .base = {0.75, 0.6, 0.25},
+     .marks = Schwalbenschwanz},
+    {.ground = {0.97, 0.58, 0.36},
+     .base = {0.6, 0.44, 0.32},
+     .marks = Distelfalter},
+    {.shape = {.apex = {24, -24}, .scale = 0.88},
+     .ground = {0.98, 0.98, 0.95},
+     .base = {0.62, 0.66, 0.6},
+     .marks = Aurorafalter},
+    {.shape = {.hlow = {10, 21}, .scale = 0.74},
+     .ground = {0.5, 0.64, 0.99},
+     .base = {0.4, 0.38, 0.82},
+     .body = {0.26, 0.26, 0.32},
+     .marks = HauhechelBlaeuling},
+    {.shape = {.scale = 1.02},
+     .ground = {0.34, 0.13, 0.13},
+     .base = {0.2, 0.11, 0.09},
+     .marks = Trauermantel},
+    {.shape = {.apex = {27, -25},
+               .tornus = {17, -2},
+               .hout = {19, 2},
+               .hlow = {6, 20},
+               .scale = 1.05,
+               .tail = 11,
+               .bulge = 0.7},
+     .ground = {0.97, 0.94, 0.78},
+     .base = {0.85, 0.82, 0.68},
+     .marks = Segelfalter},
+    {.shape = {.bulge = 1.3, .ragged = 5},
+     .ground = {0.74, 0.37, 0.12},
+     .base = {0.42, 0.22, 0.1},
+     .marks = CFalter},
+    {.shape = {.scale = 1.04},
+     .ground = {0.24, 0.17, 0.14},
+     .base = {0.18, 0.13, 0.11},
+     .marks = GrosserSchillerfalter},
+};
+
+const Species& MakeSpecies(int n) {
+  return kLooks[n >= 0 && n < kSpecies ? n : kSpecies - 1];
 }
 
 // One wing (fore or hind) of the right pair: ground, marks, outline.
@@ -599,7 +603,7 @@ void PaintButterfly(cairo_t* cr, int n, double fold_deg) {
 }
 
 Surface PaintStrip(int n) {
-  Species sp = MakeSpecies(n);
+  const Species& sp = MakeSpecies(n);
   Surface s = NewSurface(kCells * kCellW, kCellH);
   Context c = NewContext(s);
   cairo_t* cr = c.get();
@@ -616,7 +620,7 @@ Surface PaintStrip(int n) {
 }
 
 Surface PaintIcon(int n) {
-  Species sp = MakeSpecies(n);
+  const Species& sp = MakeSpecies(n);
   Surface s = NewSurface(kIconW, kIconH);
   Context c = NewContext(s);
   cairo_t* cr = c.get();
