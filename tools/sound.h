@@ -21,7 +21,7 @@ struct Stereo {
   std::size_t size() const { return l.size(); }
 };
 
-Stereo MakeMusic();    // a calm tune that loops, about 76 s
+Stereo MakeMusic();    // a calm tune that loops, about 95 s
 Stereo MakeHit();      // the net's swish
 Stereo MakeWallHit();  // a knock on the glass with a short ring
 Stereo MakeCatch();    // a bright chime

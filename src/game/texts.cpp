@@ -1,24 +1,25 @@
 // Everything the player reads, in German, exactly as shown.
 #include "game/game.h"
 
+// The click's messages, by index into MsgTexts.
 const char* const MsgTexts[5] = {
-    // 1: the glass pane struck with butterflies in the collection
+    // [0] the glass pane struck with butterflies in the collection
     "Du Vandale! Einfach auf die Scheibe hauen!\n"
     "Zur Strafe wird dir ein Schmetterling deiner\n"
     "Sammlung weggenommen!",
-    // 2: the glass pane struck with an empty collection
+    // [1] the glass pane struck with an empty collection
     "Du Vandale! Einfach auf die Scheibe hauen!\n"
     "Hättest du bereits Schmetterlinge gesammelt,\n"
     "würden dir jetzt zur Strafe einer weggenommen!",
-    // 3: a species already collected
+    // [2] a species already collected
     "Diese Schmetterlingsart hast du schon gefangen!\n"
     "Zur Strafe wird dir ein Schmetterling deiner\n"
     "Sammlung weggenommen!",
-    // 4: not a target, with butterflies in the collection
+    // [3] not a target, with butterflies in the collection
     "Diese Schmetterlingsart sollst du gar nicht fangen!\n"
     "Zur Strafe wird dir ein Schmetterling deiner\n"
     "Sammlung weggenommen!",
-    // 5: not a target, with an empty collection
+    // [4] not a target, with an empty collection
     "Diese Schmetterlingsart sollst du gar nicht fangen!\n"
     "Wenn du bereits einen Schmetterling gefangen hättest,\n"
     "würde er dir jetzt zur Strafe wieder weggenommen!",

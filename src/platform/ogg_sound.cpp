@@ -9,8 +9,8 @@ namespace plat {
 
 namespace {
 
-// The music is about a minute long; ten minutes is beyond anything we ship
-// and keeps a lying header from eating memory.
+// The music is about a minute and a half long; ten minutes is beyond
+// anything we ship and keeps a lying header from eating memory.
 constexpr long long MaxSeconds = 600;
 // Sampling rates a real sound can have; a lying header beyond them makes
 // the converter to the device's rate fail inside SDL, which leaks.

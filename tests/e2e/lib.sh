@@ -40,8 +40,9 @@ e2e_init() {
   JIGGLE_PID=""
   trap e2e_cleanup EXIT
   export SDL_AUDIODRIVER=dummy
-  # Leak reports from the X and GL libraries would spoil the exit code of a
-  # sanitizer build; the unit tests look for leaks.
+  # Run by hand, a sanitizer build skips the leak check, which would report
+  # D-Bus's and the GL driver's leaks. test.sh turns the check on with
+  # tests/lsan.supp for those, so the real program is leak-checked too.
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 }
 

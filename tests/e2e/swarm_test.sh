@@ -18,8 +18,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$0" "$@"
 
-# Per 40 x 40 cell of the area 40..720 x 40..560 (clear of the net parked on
-# the panel): "column row fraction-of-pixels-that-differ" between two shots.
+# Per 40 x 40 cell of the playfield's area 40..720 x 40..560 (the net stands
+# still inside it, so it is part of BG and never differs): "column row
+# fraction-of-pixels-that-differ" between two shots.
 cells() {
   "$IM" "$T/$1.ppm" "$T/$2.ppm" -crop 680x520+40+40 +repage \
     -compose difference -composite -colorspace gray -threshold 1% \
