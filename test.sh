@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Builds Wingmere-2 with every test and runs them: once as shipped, once
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the web build
-# in headless Chromium (WINGMERE_SKIP_WEB=1 leaves it out). Fuzzing the loaders
+# Checks the formatting, builds Wingmere-2 with every test and runs them:
+# once as shipped, once under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the threaded sound code under ThreadSanitizer (WINGMERE_SKIP_TSAN=1 leaves
+# it out), then the web build in headless Chromium (WINGMERE_SKIP_WEB=1
+# leaves it out). Fuzzing the loaders
 # is separate and open-ended: tests/fuzz/run.sh (docs/hardening.md).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh --test
 jobs=$(nproc)
+
+# Every C and C++ file is as clang-format (.clang-format) leaves it.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.c' '*.cpp' '*.h'
+else
+  find src tools tests bench \( -name '*.c' -o -name '*.cpp' -o -name '*.h' \) \
+    -print0
+fi | xargs -0 -r clang-format --dry-run --Werror
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test -j"$jobs"
@@ -17,9 +27,20 @@ if [ "${WINGMERE_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake --build build-asan -j"$jobs"
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  # Leaks inside the X, GL, D-Bus and audio libraries are theirs, not ours.
+  # Leaks inside D-Bus and Mesa's GL driver are theirs, not ours.
   export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
   (cd build-asan && ctest --output-on-failure -j"$jobs")
+fi
+
+# The mixer, the audio device and the sound worker under ThreadSanitizer:
+# the game thread, SDL's audio thread and the decoding worker share them.
+if [ "${WINGMERE_SKIP_TSAN:-0}" != 1 ]; then
+  cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DWINGMERE_TSAN=ON >/dev/null
+  cmake --build build-tsan -j"$jobs" --target unit_tests
+  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+    build-tsan/tests/unit_tests \
+    --gtest_filter='PlatformMixer.*:AudioDevice.*:SoundMemory.*'
 fi
 
 # The web build, played in a real headless Chromium.

@@ -17,7 +17,8 @@ pkgs=(build-essential cmake pkg-config libsdl2-dev libpng-dev libvorbis-dev
 web=()
 case "${1:-}" in
 --test)
-  pkgs+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick)
+  pkgs+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick
+         clang-format)
   # The menu entry and metadata checks, the package, full screen under a WM.
   pkgs+=(desktop-file-utils appstream dpkg-dev file openbox) ;;
 --fuzz)

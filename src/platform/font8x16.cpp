@@ -1838,7 +1838,6 @@ const std::uint8_t Font8x16[FontAscii][FontH] = {
 };
 // clang-format on
 
-
 // The extra letters sit on the same lines as their plain ones; the dots of
 // the capitals take row 1, above the capital line.
 const char32_t FontExtraCodes[FontExtras] = {0xC4, 0xD6, 0xDC, 0xE4,
