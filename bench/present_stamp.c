@@ -13,7 +13,8 @@ typedef struct SDL_Renderer SDL_Renderer;
 void SDL_RenderPresent(SDL_Renderer* r) {
   static int presents = 0;
   static void (*real)(SDL_Renderer*) = NULL;
-  if (!real) real = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+  if (!real)
+    real = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
   real(r);
   if (++presents < 2) return;
   struct timespec ts;
