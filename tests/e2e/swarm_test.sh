@@ -11,10 +11,13 @@
 # - Resting: a flying butterfly beats its wings every frame, so a 40 x 40
 #   cell that differs from BG but is identical in two consecutive
 #   screenshots holds a butterfly at rest.
-# - Gone: while the mouse keeps moving fast no new swarm comes, so after a
-#   few seconds the playfield must show BG alone. The background is then
-#   drawn shaken by up to 8 pixels; the shift is found by matching a patch
-#   of BG, and the net (moved away from its place in BG) is left out.
+# - Gone: while the mouse races, every frame draws the background shaken by
+#   a new random offset of up to 8 pixels, and a startled butterfly never
+#   rests. Two screenshots of different frames (their shakes differ) whose
+#   playfields are the same once the shake is taken out, two seconds apart,
+#   show nothing that moves or beats its wings, so nothing at all. No reference picture and no timing: a frame
+#   shot twice proves nothing and is skipped, and a stray calm frame that
+#   lets a new swarm in only delays the empty moment.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$0" "$@"
 
@@ -99,40 +102,57 @@ note "at rest in cells $RESTING"
 
 note "a fast mouse startles them"
 # Jumps of 130 pixels or more in the panel strip, one every few milliseconds,
-# so that every frame sees a fast movement.
+# so that nearly every frame sees a fast movement; repeated until stopped.
 chain=()
 ys=(60 320 580 190 450)
-for ((k = 0; k < 4000; k++)); do
+for ((k = 0; k < 500; k++)); do
   chain+=(mousemove --window "$WID" 830 "${ys[k % 5]}" sleep 0.008)
 done
-xdotool "${chain[@]}" &
+(
+  trap 'kill "$mover" 2>/dev/null; exit 0' TERM
+  while :; do
+    xdotool "${chain[@]}" &
+    mover=$!
+    wait "$mover"
+  done
+) &
 JIGGLE_PID=$!
 
-"$IM" "$T/bg.ppm" -crop 100x100+100+400 +repage "$T/small.ppm"
-# gone SHOT: the playfield shows the bare background, shifted by the shake.
-gone() {
-  "$IM" "$T/$1.ppm" -crop 116x116+92+392 +repage "$T/big.ppm"
+# still A B: A and B are different frames whose playfields match once their
+# shakes are taken out. The shift between them is found by matching a patch
+# of A in B; the strip along the edges that a shake may leave undrawn, and
+# the net in the panel, lie outside the compared area.
+still() {
+  "$IM" "$T/$1.ppm" -crop 40x40+120+420 +repage "$T/patch.ppm"
+  "$IM" "$T/$2.ppm" -crop 72x72+104+404 +repage "$T/area.ppm"
   local m
-  m=$(compare -metric AE -subimage-search "$T/big.ppm" "$T/small.ppm" \
+  m=$(compare -metric AE -subimage-search "$T/area.ppm" "$T/patch.ppm" \
     null: 2>&1 || true)
   [[ "$m" =~ ^0\ @\ ([0-9]+),([0-9]+) ]] || return 1
-  local dx=$((BASH_REMATCH[1] - 8)) dy=$((BASH_REMATCH[2] - 8))
+  local dx=$((BASH_REMATCH[1] - 16)) dy=$((BASH_REMATCH[2] - 16))
+  ((dx != 0 || dy != 0)) || return 1
   local f
-  f=$("$IM" \( "$T/$1.ppm" -crop "728x568+$((16 + dx))+$((16 + dy))" +repage \) \
-    \( "$T/bg.ppm" -crop 728x568+16+16 +repage \) \
+  f=$("$IM" \( "$T/$1.ppm" -crop 696x536+32+32 +repage \) \
+    \( "$T/$2.ppm" -crop "696x536+$((32 + dx))+$((32 + dy))" +repage \) \
     -compose difference -composite -colorspace gray -threshold 1% \
-    -fill black -draw "rectangle 324,224 440,340" -format '%[fx:mean]' info:)
-  awk -v f="$f" 'BEGIN {exit !(f < 0.0005)}'
+    -format '%[fx:mean]' info:)
+  awk -v f="$f" 'BEGIN {exit !(f < 0.0001)}'
 }
 left=""
 k=0
-while kill -0 "$JIGGLE_PID" 2>/dev/null; do
+end=$((SECONDS + 180))
+shot j0
+while ((SECONDS < end)); do
+  game_running || fail "the game ended"
+  # Two seconds apart: a resting butterfly (which a correct game never has
+  # here) would have moved its wings in between.
+  sleep 2
+  k=$((k + 1))
   shot "j$k"
-  if gone "j$k"; then
+  if still "j$((k - 1))" "j$k"; then
     left="j$k"
     break
   fi
-  k=$((k + 1))
 done
 [ -n "$left" ] || fail "butterflies stayed in the playfield while the mouse raced"
 note "playfield empty in $left"
