@@ -87,9 +87,17 @@ done
 [ -n "$flying" ] || fail "nothing moved in the playfield"
 note "movement seen in $flying"
 "$IM" "${picks[@]}" -evaluate-sequence median "$T/bg.ppm"
-f=$(diff_frac bg "$flying" 760x600+0+0)
-awk -v f="$f" 'BEGIN {exit !(f > 0.001)}' ||
-  fail "no butterfly seen against the background ($f)"
+# The first shot that moved may hold only a wing tip coming in at an edge:
+# any shot with a whole butterfly against the background will do.
+seen=""
+for ((i = 0; i < n; i++)); do
+  f=$(diff_frac bg "s$i" 760x600+0+0)
+  if awk -v f="$f" 'BEGIN {exit !(f > 0.001)}'; then
+    seen="s$i"
+    break
+  fi
+done
+[ -n "$seen" ] || fail "no butterfly seen against the background"
 
 note "butterflies come to rest"
 RESTING=""
