@@ -38,7 +38,7 @@ install(FILES ${CMAKE_BINARY_DIR}/data/wingmere2.6
 # the program's libraries by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wingmere2)
-set(CPACK_PACKAGE_CONTACT "Wingmere-2 developers <spiel@wingmere.de>")
+set(CPACK_PACKAGE_CONTACT "Wingmere-2 developers <spiel@wingmere.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "butterfly catching game with German texts")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -49,5 +49,5 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://wingmere.de/)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://wingmere.example/)
 include(CPack)
