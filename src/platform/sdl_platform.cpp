@@ -68,11 +68,7 @@ class SdlPlatform final : public Platform {
 
   ~SdlPlatform() override {
     // The window and everything drawn on it go first, then the sound.
-    pictures_.clear();
-    font_.reset();
-    canvas_.reset();
-    renderer_.reset();
-    window_.reset();
+    CloseWindow();
     audio_.reset();
   }
 
@@ -297,12 +293,18 @@ class SdlPlatform final : public Platform {
 
   bool Fail(const char* what) {
     std::fprintf(stderr, "wingmere2: %s: %s\n", what, SDL_GetError());
+    CloseWindow();
+    return false;
+  }
+
+  // Textures belong to their renderer and the renderer to its window: they
+  // go in that order.
+  void CloseWindow() {
     pictures_.clear();
     font_.reset();
     canvas_.reset();
     renderer_.reset();
     window_.reset();
-    return false;
   }
 
   // The accelerated renderer, unless it turns out to draw OpenGL on the
