@@ -13,6 +13,7 @@
 
 #include "layout.h"
 #include "platform/decode.h"
+#include "platform/read_file.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "platform/decode.h"
 #include "platform/mixer.h"
+#include "platform/read_file.h"
 
 namespace fs = std::filesystem;
 

@@ -9,6 +9,7 @@
 
 #include "fuzz/fix_crc.h"
 #include "platform/decode.h"
+#include "platform/read_file.h"
 
 using plat::Pixels;
 

@@ -5,6 +5,7 @@
 
 #include "platform/decode.h"
 #include "platform/mixer.h"
+#include "platform/read_file.h"
 
 using plat::Channel;
 using plat::Mixer;

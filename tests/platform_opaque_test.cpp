@@ -6,6 +6,7 @@
 
 #include "platform/decode.h"
 #include "platform/opaque.h"
+#include "platform/read_file.h"
 
 using plat::Pixels;
 

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace plat {
@@ -47,9 +46,5 @@ struct Pcm {
 // A whole Ogg Vorbis file; nullopt on any error, on more than two channels
 // or on a sound too long to be sane.
 std::optional<Pcm> DecodeOgg(const std::uint8_t* data, std::size_t size);
-
-// Reads a whole regular file; nullopt when it is missing, not a regular file
-// or unreadable.
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path);
 
 }  // namespace plat

@@ -1,8 +1,8 @@
+#include "platform/read_file.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-
-#include "platform/decode.h"
 
 namespace plat {
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/decode.h"
+#include "platform/read_file.h"
 
 namespace plat {
 

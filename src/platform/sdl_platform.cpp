@@ -23,6 +23,7 @@
 #include "platform/msgbox.h"
 #include "platform/opaque.h"
 #include "platform/pacing.h"
+#include "platform/read_file.h"
 #include "platform/renderer_choice.h"
 #include "platform/sdl_audio.h"
 
