@@ -39,7 +39,7 @@ TEST(PlatformMixer, HandlesStayTruthfulAfterTheirSlotIsReused) {
   // The next play takes the same free slot, under a new handle.
   const Channel second = m.Play(b);
   EXPECT_NE(second, first);
-  EXPECT_EQ(second & 0xff, first & 0xff);
+  EXPECT_EQ(Mixer::SlotOf(second), Mixer::SlotOf(first));
   EXPECT_TRUE(m.Playing(second));
   EXPECT_FALSE(m.Playing(first));
   m.Stop(first);  // stops only its own, long finished play
@@ -51,6 +51,24 @@ TEST(PlatformMixer, HandlesStayTruthfulAfterTheirSlotIsReused) {
   EXPECT_EQ(m.Play(0), 0u);
   EXPECT_EQ(m.Play(3), 0u);
   EXPECT_FALSE(m.Playing(0));
+}
+
+// Without a device every play gets a silent handle: it must never be
+// mistaken for a real play, however busy the slots are, nor stop one.
+TEST(PlatformMixer, SilentHandlesNameNoSlot) {
+  Mixer m;
+  const plat::Sound a = m.Add(Constant(8192, 100));
+  std::vector<Channel> plays;
+  for (int i = 0; i < Mixer::Slots; ++i) plays.push_back(m.Play(a));
+  for (const std::uint64_t n : {1ull, 2ull, 1ull << 40}) {
+    const Channel silent = Mixer::Silent(n);
+    EXPECT_NE(silent, 0u);
+    EXPECT_NE(silent, Mixer::Silent(n + 1));
+    EXPECT_GE(Mixer::SlotOf(silent), Mixer::Slots);
+    EXPECT_FALSE(m.Playing(silent));
+    m.Stop(silent);
+  }
+  for (const Channel c : plays) EXPECT_TRUE(m.Playing(c));
 }
 
 TEST(PlatformMixer, PlaysOverlapAndTheSumIsClipped) {

@@ -9,10 +9,23 @@ namespace plat {
 namespace {
 // A channel is the slot in its low byte and the slot's play count above it,
 // so an old handle no longer matches once the slot has started another play.
+constexpr int SlotBits = 8;
+constexpr Channel SlotMask = (Channel{1} << SlotBits) - 1;
+static_assert(Mixer::Slots <= SlotMask,
+              "the top slot number is kept for Silent");
+
 Channel MakeChannel(int slot, std::uint64_t gen) {
-  return (gen << 8) | static_cast<Channel>(slot);
+  return (gen << SlotBits) | static_cast<Channel>(slot);
 }
 }  // namespace
+
+int Mixer::SlotOf(Channel chn) {
+  return static_cast<int>(chn & SlotMask);
+}
+
+Channel Mixer::Silent(std::uint64_t n) {
+  return MakeChannel(static_cast<int>(SlotMask), n);
+}
 
 std::optional<MixSound> ConvertForMixer(Pcm pcm, int rate) {
   if (pcm.channels < 1 || pcm.channels > 2 || pcm.rate <= 0 || rate <= 0)
@@ -108,14 +121,14 @@ Channel Mixer::Play(Sound snd) {
 }
 
 bool Mixer::Playing(Channel chn) const {
-  const std::size_t slot = chn & 0xff;
+  const int slot = SlotOf(chn);
   if (slot >= Slots || chn == 0) return false;
-  const Slot& sl = slots_[slot];
-  return sl.snd && MakeChannel(static_cast<int>(slot), sl.gen) == chn;
+  const Slot& sl = slots_[static_cast<std::size_t>(slot)];
+  return sl.snd && MakeChannel(slot, sl.gen) == chn;
 }
 
 void Mixer::Stop(Channel chn) {
-  if (Playing(chn)) slots_[chn & 0xff].snd = nullptr;
+  if (Playing(chn)) slots_[static_cast<std::size_t>(SlotOf(chn))].snd = nullptr;
 }
 
 void Mixer::StopAll() {

@@ -46,6 +46,12 @@ class Mixer {
   // Ends every play, for a device that went away.
   void StopAll();
 
+  // The slot a handle names (which may be no slot at all, see Silent).
+  static int SlotOf(Channel chn);
+  // The n-th handle of a play nobody hears: it names no slot, so it never
+  // reports playing, and no two are alike.
+  static Channel Silent(std::uint64_t n);
+
   // Audio thread: writes `frames` stereo float frames, the sum of every
   // playing slot clipped to [-1, 1]. Allocates nothing.
   void Mix(float* out, int frames);

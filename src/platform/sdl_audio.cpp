@@ -102,10 +102,8 @@ Sound AudioOut::Load(const std::string& path) {
 
 Channel AudioOut::Play(Sound snd) {
   if (dev_ == 0) {
-    // Silent: a fresh handle whose slot number no mixer slot has, so it
-    // never reports playing.
     if (snd <= 0) return 0;
-    return (++silent_plays_ << 8) | 0xff;
+    return Mixer::Silent(++silent_plays_);
   }
   SDL_LockAudioDevice(dev_);
   const Channel chn = mixer_.Play(snd);
