@@ -229,11 +229,11 @@ const Wingmere = (() => {
       place(x, y, deg, sx, sy, true);
       ctx.drawImage(src, -hx, -hy);
     },
-    drawGlyph(atlas, ax, ay, x, y, deg, sx, sy, r, g, b) {
+    drawGlyph(atlas, ax, ay, aw, ah, x, y, deg, sx, sy, r, g, b) {
       const src = source(atlas, r, g, b);
       if (!src) return;
       place(x, y, deg, sx, sy, false);
-      ctx.drawImage(src, ax, ay, 8, 16, 0, 0, 8, 16);
+      ctx.drawImage(src, ax, ay, aw, ah, 0, 0, aw, ah);
     },
     namePicture(img, path) { names.set(img, path); },
     drawn(img, x, y) { frameDraws.push({path: names.get(img), x, y}); },

@@ -68,11 +68,13 @@ EM_ASYNC_JS(int, wm_load_sound, (const char* path),
 EM_JS(double, wm_play, (int snd), { return Wingmere.play(snd); });
 EM_JS(int, wm_playing, (double chn), { return Wingmere.playing(chn); });
 EM_JS(void, wm_stop, (double chn), { Wingmere.stop(chn); });
-// A glyph: the atlas region at (ax, ay), never filtered.
+// A glyph: the aw x ah atlas region at (ax, ay), never filtered.
 EM_JS(void, wm_draw_glyph,
-      (int atlas, int ax, int ay, float x, float y, float deg, float sx,
-       float sy, int r, int g, int b),
-      { Wingmere.drawGlyph(atlas, ax, ay, x, y, deg, sx, sy, r, g, b); });
+      (int atlas, int ax, int ay, int aw, int ah, float x, float y, float deg,
+       float sx, float sy, int r, int g, int b),
+      {
+        Wingmere.drawGlyph(atlas, ax, ay, aw, ah, x, y, deg, sx, sy, r, g, b);
+      });
 // For the page's test hook: which picture was drawn where this frame.
 EM_JS(void, wm_name_picture, (int img, const char* path),
       { Wingmere.namePicture(img, UTF8ToString(path)); });
@@ -166,8 +168,8 @@ class WebPlatform final : public Platform {
 
   void DrawText(const std::string& text, float x, float y) override {
     LayOutText(text, x, y, rot_, sx_, [&](int g, float gx, float gy) {
-      wm_draw_glyph(font_, AtlasX(g), AtlasY(g), gx, gy, rot_, sx_, sy_,
-                    color_[0], color_[1], color_[2]);
+      wm_draw_glyph(font_, AtlasX(g), AtlasY(g), FontW, FontH, gx, gy, rot_,
+                    sx_, sy_, color_[0], color_[1], color_[2]);
     });
   }
 
@@ -288,8 +290,8 @@ class WebPlatform final : public Platform {
     void DrawText(std::string_view text, int x, int y, Rgba c) override {
       LayOutText(text, static_cast<float>(x), static_cast<float>(y), 0, 1,
                  [&](int g, float gx, float gy) {
-                   wm_draw_glyph(p_.font_, AtlasX(g), AtlasY(g), gx, gy, 0, 1,
-                                 1, c.r, c.g, c.b);
+                   wm_draw_glyph(p_.font_, AtlasX(g), AtlasY(g), FontW, FontH,
+                                 gx, gy, 0, 1, 1, c.r, c.g, c.b);
                  });
     }
 
