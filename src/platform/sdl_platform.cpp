@@ -663,20 +663,6 @@ class SdlPlatform final : public Platform {
   std::mt19937 rng_;
 };
 
-}  // namespace
-
-}  // namespace plat
-
-// For leak-checking builds: the system's D-Bus library, which SDL loads for
-// itself, keeps a buffer for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n";
-}
-
-namespace plat {
-
-namespace {
-
 // The game opens its pictures and sounds by relative names: the folder that
 // holds them becomes the current folder, wherever the game was started
 // from. Without one, the program's own folder, and start-up names what is
