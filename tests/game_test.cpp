@@ -276,7 +276,7 @@ TEST_F(GameTest, HelpScreenDrawsAllSpeciesAndText) {
     auto icon = f.DrawsOf(BflyIcon[k]);
     ASSERT_EQ(pic.size(), 1u);
     ASSERT_EQ(icon.size(), 1u);
-    const float x = 100 + 100 * (k < 7 ? k : k - 7);
+    const auto x = static_cast<float>(100 + 100 * (k < 7 ? k : k - 7));
     const float y = k < 7 ? 150 : 290;
     EXPECT_EQ(pic[0].x, x);
     EXPECT_EQ(pic[0].y, y);

@@ -55,7 +55,7 @@ TEST(PlatformText, GlyphsAdvanceEightUnitsAlongTheTurnedScaledAxis) {
   EXPECT_EQ(flat[1].glyph, 'i' - 32);
   EXPECT_EQ(flat[2].glyph, '!' - 32);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_FLOAT_EQ(flat[i].x, 50 + 16 * i);
+    EXPECT_FLOAT_EQ(flat[i].x, static_cast<float>(50 + 16 * i));
     EXPECT_FLOAT_EQ(flat[i].y, 40);
   }
   // The umlauts and sharp s are drawn from their own glyphs; é is not in

@@ -142,7 +142,7 @@ void AddBass(Stereo& s, std::vector<float>& send, double start, int midi) {
   for (std::size_t i = a; i < b; ++i) {
     double t = static_cast<double>(i - a) / kRate;
     double env = (1 - std::exp(-t / 0.02)) * std::exp(-t / 0.7) *
-                 std::fmin(1, (b - i) / (0.05 * kRate));
+                 std::fmin(1, static_cast<double>(b - i) / (0.05 * kRate));
     double x = (Sine(f * t) + 0.25 * Sine(2 * f * t)) * env * 0.17;
     s.l[i] += static_cast<float>(x);
     s.r[i] += static_cast<float>(x);
@@ -210,7 +210,7 @@ Stereo MakeMusic() {
   // A short fade-in, so a restart right after the end is seamless too.
   const std::size_t fade = kRate / 20;
   for (std::size_t i = 0; i < fade; ++i) {
-    float g = static_cast<float>(0.5 - 0.5 * std::cos(kTau / 2 * i / fade));
+    float g = static_cast<float>(0.5 - 0.5 * std::cos(kTau / 2 * static_cast<double>(i) / static_cast<double>(fade)));
     s.l[i] *= g;
     s.r[i] *= g;
   }

@@ -170,8 +170,8 @@ void TBfly::Fly() {
 
   XY_TiCtr->UpTi();
   XY_TiCtr->UpSt(fly_per);
-  mvd_x = x + XY_TiCtr->GetVal(Xmo_sty) * static_cast<float>(x_Tar - x);
-  mvd_y = y + XY_TiCtr->GetVal(Ymo_sty) * static_cast<float>(y_Tar - y);
+  mvd_x = static_cast<float>(x) + XY_TiCtr->GetVal(Xmo_sty) * static_cast<float>(x_Tar - x);
+  mvd_y = static_cast<float>(y) + XY_TiCtr->GetVal(Ymo_sty) * static_cast<float>(y_Tar - y);
 
   const std::span<const int> seq = FlapSeq(act);
   p.DrawImage(BflyImg[Nr], mvd_x, mvd_y, seq[frmidx]);
@@ -186,7 +186,8 @@ void TBfly::Fly() {
     }
   }
 
-  if (std::fabs(mvd_x - x_Tar) < 1.0f && std::fabs(mvd_y - y_Tar) < 1.0f)
+  if (std::fabs(mvd_x - static_cast<float>(x_Tar)) < 1.0f &&
+      std::fabs(mvd_y - static_cast<float>(y_Tar)) < 1.0f)
     Land();
 }
 

@@ -16,9 +16,10 @@ constexpr int ColX0 = 100, ColDx = 100;
 constexpr int IconBelow = 40;
 
 void DrawSpecies(int n, int row, int col) {
-  const int x = ColX0 + ColDx * col;
-  P().DrawImage(BflyImg[n], x, RowY[row], 0);
-  P().DrawImage(BflyIcon[n], x, RowY[row] + IconBelow);
+  const auto x = static_cast<float>(ColX0 + ColDx * col);
+  const auto y = static_cast<float>(RowY[row]);
+  P().DrawImage(BflyImg[n], x, y, 0);
+  P().DrawImage(BflyIcon[n], x, y + IconBelow);
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ void ShowHelp() {
   P().SetColor(0, 0, 0);
   P().SetScale(2, 2);
   static constexpr int rows[6] = {40, 400, 440, 480, 520, 560};
-  for (int i = 0; i < 6; ++i) P().DrawText(HelpLines[i], 50, rows[i]);
+  for (int i = 0; i < 6; ++i) P().DrawText(HelpLines[i], 50, static_cast<float>(rows[i]));
   P().SetColor(255, 255, 255);
   P().SetScale(1, 1);
   P().Flip();

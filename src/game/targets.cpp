@@ -23,9 +23,10 @@ void DrawPanel() {
   P().DrawImage(PanelImg, PanelX, 0);
   for (int i = 0; i < TargetCnt; ++i) {
     const int y = PanelIconY + PanelRowH * i;
-    P().DrawImage(BflyIcon[TarList[i]], PanelIconX, y);
+    P().DrawImage(BflyIcon[TarList[i]], PanelIconX, static_cast<float>(y));
     if (Coll[i] != -1)
-      P().DrawImage(BflyImg[Coll[i]], PanelIconX, y - PanelCaughtAbove, 0);
+      P().DrawImage(BflyImg[Coll[i]], PanelIconX,
+                    static_cast<float>(y - PanelCaughtAbove), 0);
   }
 }
 

@@ -203,8 +203,8 @@ class SdlPlatform final : public Platform {
   void MidHandle(Image img) override {
     if (img < 1 || static_cast<std::size_t>(img) > pictures_.size()) return;
     Picture& pic = pictures_[static_cast<std::size_t>(img) - 1];
-    pic.hx = pic.w * 0.5f;
-    pic.hy = pic.h * 0.5f;
+    pic.hx = static_cast<float>(pic.w) * 0.5f;
+    pic.hy = static_cast<float>(pic.h) * 0.5f;
   }
 
   // Sound.
@@ -397,7 +397,9 @@ class SdlPlatform final : public Platform {
       ay = static_cast<float>(h) - hy;
     }
     const float asx = std::fabs(sx_), asy = std::fabs(sy_);
-    const SDL_FRect dst{x - ax * asx, y - ay * asy, w * asx, h * asy};
+    const SDL_FRect dst{x - ax * asx, y - ay * asy,
+                        static_cast<float>(w) * asx,
+                        static_cast<float>(h) * asy};
     const SDL_FPoint centre{ax * asx, ay * asy};
     SDL_RenderCopyExF(renderer_.get(), tex, src, &dst, rot_, &centre,
                       static_cast<SDL_RendererFlip>(flip));
