@@ -9,7 +9,6 @@
 //   bench_floor startup | frames N | play S | pacing N
 #include <SDL.h>
 #include <png.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
@@ -112,13 +111,6 @@ void Fill(void* user, Uint8* stream, int len) {
   }
 }
 
-double CpuSeconds() {
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-         (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
-
 struct Scene {
   SDL_Renderer* r;
   SDL_Texture* canvas;
@@ -135,31 +127,35 @@ struct Scene {
     };
     plain(bckg, nullptr, 0, 0, bckg.w, bckg.h);
     const int cw = 60, ch = 70;
+    const float fw = cw, fh = ch, hw = fw / 2, hh = fh / 2;
     for (int i = 0; i < 10; ++i) {
       const Tex& s = strips[static_cast<std::size_t>(i)];
       const SDL_Rect src{static_cast<int>((k / 4 + i) % 12) * cw, 0, cw, ch};
       const double a = 0.01 * static_cast<double>(k) + i;
-      const SDL_FRect dst{static_cast<float>(400 + 300 * std::cos(a)) - cw / 2,
-                          static_cast<float>(300 + 220 * std::sin(a)) - ch / 2,
-                          cw, ch};
-      const SDL_FPoint c{cw / 2.0f, ch / 2.0f};
+      const SDL_FRect dst{static_cast<float>(400 + 300 * std::cos(a)) - hw,
+                          static_cast<float>(300 + 220 * std::sin(a)) - hh, fw,
+                          fh};
+      const SDL_FPoint c{hw, hh};
       SDL_SetTextureColorMod(s.t, 255, 255, 255);
-      SDL_RenderCopyExF(r, s.t, &src, &dst, 30.0 * i + k % 360, &c,
+      SDL_RenderCopyExF(r, s.t, &src, &dst,
+                        30.0 * i + static_cast<double>(k % 360), &c,
                         SDL_FLIP_NONE);
     }
     plain(panel, nullptr, 800, 0, panel.w, panel.h);
     for (int i = 0; i < 10; ++i) {
       const Tex& ic = icons[static_cast<std::size_t>(i)];
-      plain(ic, nullptr, 832.0f - ic.w / 2.0f, 50.0f + 60 * i - ic.h / 2.0f,
-            ic.w, ic.h);
+      const float row = static_cast<float>(60 * i);
+      plain(ic, nullptr, 832.0f - static_cast<float>(ic.w) / 2,
+            50.0f + row - static_cast<float>(ic.h) / 2, ic.w, ic.h);
       if (i < 9) {
         const SDL_Rect src{0, 0, cw, ch};
-        plain(strips[static_cast<std::size_t>(i)], &src, 832.0f - cw / 2.0f,
-              22.0f + 60 * i - ch / 2.0f, cw, ch);
+        plain(strips[static_cast<std::size_t>(i)], &src, 832.0f - hw,
+              22.0f + row - hh, cw, ch);
       }
     }
-    plain(net, nullptr, 380.0f + static_cast<float>(k % 200) - net.w / 2.0f,
-          300.0f - net.h / 2.0f, net.w, net.h);
+    plain(net, nullptr,
+          380.0f + static_cast<float>(k % 200) - static_cast<float>(net.w) / 2,
+          300.0f - static_cast<float>(net.h) / 2, net.w, net.h);
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
     }
@@ -258,10 +254,7 @@ int main(int argc, char** argv) {
 
   long long k = 0;
   s.Draw(k++);
-  const char* t0 = std::getenv("BENCH_T0");
-  std::printf(
-      "startup_ms=%.2f\n",
-      t0 ? static_cast<double>(bench::NowNs() - std::atoll(t0)) / 1e6 : -1.0);
+  std::printf("startup_ms=%.2f\n", bench::MsSinceProcessStart());
 
   if (mode == "frames") {
     for (int i = 0; i < 60; ++i) s.Draw(k++);
@@ -278,14 +271,15 @@ int main(int argc, char** argv) {
       SleepUntil(start + static_cast<std::int64_t>((i + 1) * period));
     }
     start = bench::NowNs();
-    const double c0 = CpuSeconds();
+    const double c0 = bench::CpuSeconds();
     long long i = 0;
     while (bench::NowNs() - start < static_cast<std::int64_t>(arg * 1e9)) {
       s.Draw(k++);
-      SleepUntil(start + static_cast<std::int64_t>(++i * period));
+      SleepUntil(start +
+                 static_cast<std::int64_t>(static_cast<double>(++i) * period));
     }
     std::printf("play_cpu_frac=%.5f\n",
-                (CpuSeconds() - c0) /
+                (bench::CpuSeconds() - c0) /
                     (static_cast<double>(bench::NowNs() - start) / 1e9));
   } else if (mode == "pacing") {
     // Frames on the 60 Hz grid; a late one is drawn at once and the grid
@@ -300,7 +294,8 @@ int main(int argc, char** argv) {
     const long long n = static_cast<long long>(arg);
     for (long long i = 60; i < 60 + n; ++i) {
       s.Draw(k++);
-      SleepUntil(start + static_cast<std::int64_t>((i + 1) * period));
+      SleepUntil(start + static_cast<std::int64_t>(static_cast<double>(i + 1) *
+                                                   period));
     }
     bench::H().stamp = false;
     const bench::Intervals iv = bench::FitIntervals(bench::H().stamps_ns);
@@ -308,8 +303,6 @@ int main(int argc, char** argv) {
   } else if (mode != "startup") {
     return 2;
   }
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  std::printf("peak_kb=%ld\n", ru.ru_maxrss);
+  std::printf("peak_kb=%ld\n", bench::PeakKb());
   return 0;
 }

@@ -12,7 +12,6 @@
 //
 // Every run also prints the start-up time and the peak resident size.
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -60,25 +59,6 @@ void MovePointer(long long k) {
   SDL_PushEvent(&ev);
 }
 
-double CpuSeconds() {
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-         (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
-
-long PeakKb() {
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  return ru.ru_maxrss;
-}
-
-double MsSinceProcessStart() {
-  const char* t0 = std::getenv("BENCH_T0");
-  if (!t0) return -1;
-  return static_cast<double>(bench::NowNs() - std::atoll(t0)) / 1e6;
-}
-
 int Usage() {
   std::fputs(
       "usage: bench_game startup | frames N | pacing N | play S | "
@@ -111,9 +91,9 @@ int main(int argc, char** argv) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (mode == "help") {
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      const double c0 = CpuSeconds();
+      const double c0 = bench::CpuSeconds();
       std::this_thread::sleep_for(std::chrono::duration<double>(arg));
-      help_cpu = (CpuSeconds() - c0) / arg;
+      help_cpu = (bench::CpuSeconds() - c0) / arg;
     }
     while (!started.load()) {
       bench::PushKey('a');
@@ -134,7 +114,7 @@ int main(int argc, char** argv) {
   KeepFullSwarm();
   bool running = Frame();
   KeepFullSwarm();
-  std::printf("startup_ms=%.2f\n", MsSinceProcessStart());
+  std::printf("startup_ms=%.2f\n", bench::MsSinceProcessStart());
   // Which renderer the platform chose, by name (text, not a figure).
   for (Uint32 id = 1; id < 8; ++id) {
     SDL_Window* w = SDL_GetWindowFromID(id);
@@ -166,13 +146,14 @@ int main(int argc, char** argv) {
     }
     const double ms = static_cast<double>(bench::NowNs() - t0) / 1e6;
     h.no_sleep = false;
-    std::printf("frame_ms=%.4f\n", ms / static_cast<double>(n));
+    const auto frames = static_cast<double>(n);
+    std::printf("frame_ms=%.4f\n", ms / frames);
     std::printf(
         "draws_per_frame=%.2f rotated_per_frame=%.2f "
         "plain_copies_per_frame=%.2f\n",
-        static_cast<double>(h.copies_ex - ex0 + h.copies - cp0) / n,
-        static_cast<double>(h.copies_ex_rotated - rot0) / n,
-        static_cast<double>(h.copies - cp0) / n);
+        static_cast<double>(h.copies_ex - ex0 + h.copies - cp0) / frames,
+        static_cast<double>(h.copies_ex_rotated - rot0) / frames,
+        static_cast<double>(h.copies - cp0) / frames);
   } else if (mode == "pacing") {
     const long long n = static_cast<long long>(arg);
     for (int i = 0; i < 60 && running; ++i) {
@@ -181,13 +162,13 @@ int main(int argc, char** argv) {
       KeepFullSwarm();
     }
     h.stamp = true;
-    const double c0 = CpuSeconds();
+    const double c0 = bench::CpuSeconds();
     for (long long i = 0; i < n && running; ++i) {
       MovePointer(k++);
       running = Frame();
       KeepFullSwarm();
     }
-    const double cpu = CpuSeconds() - c0;
+    const double cpu = bench::CpuSeconds() - c0;
     h.stamp = false;
     const bench::GridFit g = bench::FitGrid(h.stamps_ns, 1e9 / 60);
     const bench::Intervals iv = bench::FitIntervals(h.stamps_ns);
@@ -202,7 +183,7 @@ int main(int argc, char** argv) {
       running = Frame();
       KeepFullSwarm();
     }
-    const double c0 = CpuSeconds();
+    const double c0 = bench::CpuSeconds();
     const std::int64_t t0 = bench::NowNs();
     while (running &&
            bench::NowNs() - t0 < static_cast<std::int64_t>(arg * 1e9)) {
@@ -211,13 +192,13 @@ int main(int argc, char** argv) {
       KeepFullSwarm();
     }
     const double wall = static_cast<double>(bench::NowNs() - t0) / 1e9;
-    std::printf("play_cpu_frac=%.5f\n", (CpuSeconds() - c0) / wall);
+    std::printf("play_cpu_frac=%.5f\n", (bench::CpuSeconds() - c0) / wall);
   } else if (mode != "startup" && mode != "help") {
     return Usage();
   }
 
   StopMusic();
-  std::printf("peak_kb=%ld\n", PeakKb());
+  std::printf("peak_kb=%ld\n", bench::PeakKb());
   plat::SetPlatform(nullptr);
   return 0;
 }

@@ -21,7 +21,7 @@ long long NowNs() {
   return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 double Seconds(const timeval& tv) {
-  return static_cast<double>(tv.tv_sec) + tv.tv_usec / 1e6;
+  return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6;
 }
 }  // namespace
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     std::perror("bench_spawn: wait4");
     return 2;
   }
-  const double wall = (NowNs() - t0) / 1e9;
+  const double wall = static_cast<double>(NowNs() - t0) / 1e9;
   std::printf("wall_s=%.4f cpu_s=%.4f maxrss_kb=%ld\n", wall,
               Seconds(ru.ru_utime) + Seconds(ru.ru_stime), ru.ru_maxrss);
   if (!WIFEXITED(status)) return 3;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <ctime>
 
 namespace bench {
@@ -16,6 +17,12 @@ std::int64_t NowNs() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return std::int64_t{ts.tv_sec} * 1000000000 + ts.tv_nsec;
+}
+
+double MsSinceProcessStart() {
+  const char* t0 = std::getenv("BENCH_T0");
+  if (!t0) return -1;
+  return static_cast<double>(NowNs() - std::atoll(t0)) / 1e6;
 }
 
 void PushKey(char c) {

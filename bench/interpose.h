@@ -22,6 +22,9 @@ struct Hooks {
 
 Hooks& H();
 std::int64_t NowNs();
+// Milliseconds since bench_spawn started this process (its NowNs in
+// BENCH_T0); -1 without it.
+double MsSinceProcessStart();
 // Queues a typed character, as a key press in the window would.
 void PushKey(char c);
 

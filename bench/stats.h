@@ -1,5 +1,8 @@
-// Presentation moments against an ideal grid of fixed period.
+// What the bench programs measure: processor time, and presentation moments
+// against an ideal grid of fixed period.
 #pragma once
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +10,21 @@
 #include <vector>
 
 namespace bench {
+
+// User and system time this process has taken so far.
+inline double CpuSeconds() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+         static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+// The most memory this process has held, in KiB.
+inline long PeakKb() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return ru.ru_maxrss;
+}
 
 struct GridFit {
   double fps = 0;
