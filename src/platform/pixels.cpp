@@ -77,7 +77,7 @@ void MaskBlack(Pixels& px) {
         }
       }
       for (int c = 0; c < 3; ++c)
-        p[c] = n ? static_cast<std::uint8_t>((sum[c] + n / 2) / n) : 0;
+        p[c] = static_cast<std::uint8_t>(n ? (sum[c] + n / 2) / n : 0);
       p[3] = 0;
     }
   }
