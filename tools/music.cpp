@@ -210,7 +210,9 @@ Stereo MakeMusic() {
   // A short fade-in, so a restart right after the end is seamless too.
   const std::size_t fade = kRate / 20;
   for (std::size_t i = 0; i < fade; ++i) {
-    float g = static_cast<float>(0.5 - 0.5 * std::cos(kTau / 2 * static_cast<double>(i) / static_cast<double>(fade)));
+    float g = static_cast<float>(
+        0.5 - 0.5 * std::cos(kTau / 2 * static_cast<double>(i) /
+                             static_cast<double>(fade)));
     s.l[i] *= g;
     s.r[i] *= g;
   }

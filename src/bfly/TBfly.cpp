@@ -170,8 +170,10 @@ void TBfly::Fly() {
 
   XY_TiCtr->UpTi();
   XY_TiCtr->UpSt(fly_per);
-  mvd_x = static_cast<float>(x) + XY_TiCtr->GetVal(Xmo_sty) * static_cast<float>(x_Tar - x);
-  mvd_y = static_cast<float>(y) + XY_TiCtr->GetVal(Ymo_sty) * static_cast<float>(y_Tar - y);
+  mvd_x = static_cast<float>(x) +
+          XY_TiCtr->GetVal(Xmo_sty) * static_cast<float>(x_Tar - x);
+  mvd_y = static_cast<float>(y) +
+          XY_TiCtr->GetVal(Ymo_sty) * static_cast<float>(y_Tar - y);
 
   const std::span<const int> seq = FlapSeq(act);
   p.DrawImage(BflyImg[Nr], mvd_x, mvd_y, seq[frmidx]);

@@ -32,7 +32,8 @@ void ShowHelp() {
   P().SetColor(0, 0, 0);
   P().SetScale(2, 2);
   static constexpr int rows[6] = {40, 400, 440, 480, 520, 560};
-  for (int i = 0; i < 6; ++i) P().DrawText(HelpLines[i], 50, static_cast<float>(rows[i]));
+  for (int i = 0; i < 6; ++i)
+    P().DrawText(HelpLines[i], 50, static_cast<float>(rows[i]));
   P().SetColor(255, 255, 255);
   P().SetScale(1, 1);
   P().Flip();

@@ -397,8 +397,7 @@ class SdlPlatform final : public Platform {
       ay = static_cast<float>(h) - hy;
     }
     const float asx = std::fabs(sx_), asy = std::fabs(sy_);
-    const SDL_FRect dst{x - ax * asx, y - ay * asy,
-                        static_cast<float>(w) * asx,
+    const SDL_FRect dst{x - ax * asx, y - ay * asy, static_cast<float>(w) * asx,
                         static_cast<float>(h) * asy};
     const SDL_FPoint centre{ax * asx, ay * asy};
     SDL_RenderCopyExF(renderer_.get(), tex, src, &dst, rot_, &centre,
