@@ -23,9 +23,11 @@
 #include "platform/msgbox.h"
 #include "platform/opaque.h"
 #include "platform/pacing.h"
+#include "platform/polled_input.h"
 #include "platform/read_file.h"
 #include "platform/renderer_choice.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_x11_errors.h"
 
 namespace plat {
 
@@ -59,7 +61,7 @@ std::int64_t NowMs() {
   return MonotonicNs() / 1000000;
 }
 
-class SdlPlatform final : public Platform {
+class SdlPlatform final : public PolledInput {
  public:
   explicit SdlPlatform(const SdlOptions& options)
       : audio_(std::make_unique<AudioOut>()), options_(options) {
@@ -216,35 +218,6 @@ class SdlPlatform final : public Platform {
   bool ChannelPlaying(Channel chn) override { return audio_->Playing(chn); }
   void StopChannel(Channel chn) override { audio_->Stop(chn); }
 
-  // Input: every query takes in what is pending first.
-  int MouseX() override {
-    Pump();
-    return input_.mouse_x;
-  }
-  int MouseY() override {
-    Pump();
-    return input_.mouse_y;
-  }
-  int MouseHit1() override {
-    Pump();
-    return input_.TakeHits();
-  }
-  int GetKey() override {
-    Pump();
-    return input_.TakeKey();
-  }
-  bool KeyDown(int key) override {
-    Pump();
-    return input_.held.count(key) > 0;
-  }
-  bool AppTerminate() override {
-    Pump();
-    return input_.TakeClose();
-  }
-  void FlushMouse() override {
-    Pump();
-    input_.FlushMouse();
-  }
   void ShowPointer() override { SDL_ShowCursor(SDL_ENABLE); }
   void HidePointer() override { SDL_ShowCursor(SDL_DISABLE); }
 
@@ -490,7 +463,7 @@ class SdlPlatform final : public Platform {
     y = p.y;
   }
 
-  void Pump() {
+  void Pump() override {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) Handle(ev);
   }
@@ -660,7 +633,6 @@ class SdlPlatform final : public Platform {
   std::array<Uint8, 3> color_{255, 255, 255};
   float rot_ = 0, sx_ = 1, sy_ = 1;
   FrameSchedule schedule_;
-  InputState input_;
   std::mt19937 rng_;
 };
 
@@ -699,6 +671,7 @@ std::unique_ptr<Platform> StartSdlPlatform(
     std::fprintf(stderr, "wingmere2: cannot start SDL: %s\n", SDL_GetError());
     return nullptr;
   }
+  TolerateLateWakeups();
   auto platform = std::make_unique<SdlPlatform>(options);
   for (const std::string& path : early_sounds) platform->Preload(path);
   return platform;

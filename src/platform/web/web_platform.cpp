@@ -23,6 +23,7 @@
 #include "platform/input_state.h"
 #include "platform/msgbox.h"
 #include "platform/pacing.h"
+#include "platform/polled_input.h"
 
 // The page's side. Files arrive asynchronously: the game waits for them as
 // it waits on the desktop's disk, the page staying responsive meanwhile.
@@ -113,7 +114,7 @@ struct Picture {
   float hx = 0, hy = 0;
 };
 
-class WebPlatform final : public Platform {
+class WebPlatform final : public PolledInput {
  public:
   WebPlatform() {
     std::random_device rd;
@@ -213,32 +214,8 @@ class WebPlatform final : public Platform {
     if (chn != 0) wm_stop(static_cast<double>(chn));
   }
 
-  int MouseX() override {
-    Pump();
-    return input_.mouse_x;
-  }
-  int MouseY() override {
-    Pump();
-    return input_.mouse_y;
-  }
-  int MouseHit1() override {
-    Pump();
-    return input_.TakeHits();
-  }
-  int GetKey() override {
-    Pump();
-    return input_.TakeKey();
-  }
-  bool KeyDown(int key) override {
-    Pump();
-    return input_.held.count(key) > 0;
-  }
   // A page is closed by the browser, which asks the game nothing.
   bool AppTerminate() override { return false; }
-  void FlushMouse() override {
-    Pump();
-    input_.FlushMouse();
-  }
   void ShowPointer() override { wm_pointer(1); }
   void HidePointer() override { wm_pointer(0); }
   // A page cannot move the system pointer: the game's pointer (the net) is
@@ -357,7 +334,7 @@ class WebPlatform final : public Platform {
     }
   }
 
-  void Pump() {
+  void Pump() override {
     TakeEvents([&](int kind, int a, int b) { Apply(kind, a, b); });
   }
 
@@ -452,7 +429,6 @@ class WebPlatform final : public Platform {
   std::array<int, 3> color_{255, 255, 255};
   float rot_ = 0, sx_ = 1, sy_ = 1;
   FrameSchedule schedule_;
-  InputState input_;
   std::mt19937 rng_;
 };
 
