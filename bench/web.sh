@@ -29,20 +29,11 @@ mkdir -p build-web/bench
 cp bench/web_draw.html build-web/bench/
 ln -sfn "$site/img" build-web/bench/img
 
-log=$(mktemp)
 raw=$(mktemp)
-python3 -u -m http.server --bind 127.0.0.1 --directory "$root/build-web" 0 \
-  >"$log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null; rm -f "$log" "$raw"' EXIT
-port=
-for _ in $(seq 100); do
-  port=$(grep -o 'port [0-9]*' "$log" | head -1 | cut -d' ' -f2 || true)
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "the local server did not start" >&2; exit 1; }
-url=http://127.0.0.1:$port
+source tests/web/serve.sh
+serve_dir "$root/build-web"
+trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG" "$raw"' EXIT
+url=http://127.0.0.1:$PORT
 
 # record WHO KEY=VALUE...: keeps every key=value printed
 record() {

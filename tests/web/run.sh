@@ -15,18 +15,9 @@ export PUPPETEER_SKIP_DOWNLOAD=1
 [ -d node_modules/puppeteer-core ] ||
   npm ci --no-audit --no-fund --loglevel=error
 
-# A local server on a free port; it names the port on its first line.
-log=$(mktemp)
-python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 >"$log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null; rm -f "$log"' EXIT
-port=
-for _ in $(seq 100); do
-  port=$(grep -o 'port [0-9]*' "$log" | head -1 | cut -d' ' -f2 || true)
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "FAIL: the local server did not start" >&2; cat "$log" >&2; exit 1; }
+source "$here/serve.sh"
+serve_dir "$site"
+trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG"' EXIT
 
-WINGMERE_URL="http://127.0.0.1:$port/" WINGMERE_OUT="$out" \
+WINGMERE_URL="http://127.0.0.1:$PORT/" WINGMERE_OUT="$out" \
   node --test game.test.mjs
