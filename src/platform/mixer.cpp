@@ -27,6 +27,20 @@ Channel Mixer::Silent(std::uint64_t n) {
   return MakeChannel(static_cast<int>(SlotMask), n);
 }
 
+// Appends what the converter has ready to `out`; false when it fails.
+static bool TakeConverted(SDL_AudioStream* stream, MixSound& out) {
+  const int avail = SDL_AudioStreamAvailable(stream);
+  if (avail <= 0) return avail == 0;
+  const std::size_t old = out.samples.size();
+  out.samples.resize(old +
+                     static_cast<std::size_t>(avail) / sizeof(std::int16_t));
+  const int got = SDL_AudioStreamGet(stream, out.samples.data() + old, avail);
+  if (got < 0) return false;
+  out.samples.resize(old +
+                     static_cast<std::size_t>(got) / sizeof(std::int16_t));
+  return true;
+}
+
 std::optional<MixSound> ConvertForMixer(Pcm pcm, int rate) {
   if (pcm.channels < 1 || pcm.channels > 2 || pcm.rate <= 0 || rate <= 0)
     return std::nullopt;
@@ -50,19 +64,6 @@ std::optional<MixSound> ConvertForMixer(Pcm pcm, int rate) {
       static_cast<std::size_t>(pcm.rate);
   MixSound out{{}, pcm.channels};
   out.samples.reserve(ch * (want + 4096));
-  const auto take = [&]() {
-    const int avail = SDL_AudioStreamAvailable(stream.get());
-    if (avail <= 0) return avail == 0;
-    const std::size_t old = out.samples.size();
-    out.samples.resize(old +
-                       static_cast<std::size_t>(avail) / sizeof(std::int16_t));
-    const int got =
-        SDL_AudioStreamGet(stream.get(), out.samples.data() + old, avail);
-    if (got < 0) return false;
-    out.samples.resize(old +
-                       static_cast<std::size_t>(got) / sizeof(std::int16_t));
-    return true;
-  };
   constexpr std::size_t Slice = 16384;  // frames
   const std::vector<std::int16_t> silence(Slice * ch, 0);
   for (std::size_t at = 0; at < in_frames + pad; at += Slice) {
@@ -78,11 +79,13 @@ std::optional<MixSound> ConvertForMixer(Pcm pcm, int rate) {
             stream.get(), silence.data(),
             static_cast<int>((n - real) * ch * sizeof(std::int16_t))) != 0)
       return std::nullopt;
-    if (!take()) return std::nullopt;
+    if (!TakeConverted(stream.get(), out)) return std::nullopt;
     if (out.FrameCount() >= want) break;
   }
   if (out.FrameCount() < want) {
-    if (SDL_AudioStreamFlush(stream.get()) != 0 || !take()) return std::nullopt;
+    if (SDL_AudioStreamFlush(stream.get()) != 0 ||
+        !TakeConverted(stream.get(), out))
+      return std::nullopt;
   }
   out.samples.resize(ch * std::min(out.FrameCount(), want));
   out.samples.shrink_to_fit();
