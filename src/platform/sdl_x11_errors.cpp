@@ -9,9 +9,11 @@ namespace plat {
 namespace {
 
 // SDL wakes a waiting event loop by sending an X event to the game's window
-// over a second connection; one sent as the window goes away is answered
-// with BadWindow, and Xlib's default handler would then end the game with
-// exit code 1. That error is harmless, so it alone is ignored.
+// over a second connection. One sent as the window goes away is answered
+// with BadWindow, which that connection reads only when SDL closes it at
+// the end, after SDL has put back the handler it found at start: with
+// Xlib's default there, a game that ended well exited with code 1. That
+// error is harmless, so it alone is ignored.
 using XErrorFn = int (*)(Display*, XErrorEvent*);
 XErrorFn PreviousHandler = nullptr;
 
@@ -24,13 +26,13 @@ int OnXError(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void TolerateLateWakeups() {
-  // Only where SDL runs on X11 and so has loaded Xlib itself.
-  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  // Xlib stays loaded for the life of the process: SDL loads it for itself
+  // too, and the handler must outlive SDL's own shutdown.
+  void* xlib = dlopen("libX11.so.6", RTLD_LAZY);
   if (!xlib) return;
   using SetFn = XErrorFn (*)(XErrorFn);
   if (auto set = reinterpret_cast<SetFn>(dlsym(xlib, "XSetErrorHandler")))
     PreviousHandler = set(OnXError);
-  dlclose(xlib);
 }
 
 }  // namespace plat

@@ -4,9 +4,9 @@
 
 namespace plat {
 
-// Where SDL runs on X11, ignores BadWindow on a sent event (see the .cpp);
-// every other X error goes on to the handler installed before. Call after
-// SDL's video has started.
+// Ignores BadWindow on a sent X event (see the .cpp); every other X error
+// goes on to Xlib's default handler. Call before SDL's video starts, so the
+// handler SDL puts back when it quits is this one.
 void TolerateLateWakeups();
 
 }  // namespace plat
