@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <vector>
 
+#include "platform/chance.h"
 #include "platform/data_dir.h"
 #include "platform/decode.h"
 #include "platform/font8x16.h"
@@ -64,10 +64,7 @@ std::int64_t NowMs() {
 class SdlPlatform final : public PolledInput {
  public:
   explicit SdlPlatform(const SdlOptions& options)
-      : audio_(std::make_unique<AudioOut>()), options_(options) {
-    std::random_device rd;
-    rng_.seed(rd());
-  }
+      : audio_(std::make_unique<AudioOut>()), options_(options) {}
 
   ~SdlPlatform() override {
     // The window and everything drawn on it go first, then the sound.
@@ -80,15 +77,9 @@ class SdlPlatform final : public PolledInput {
   std::uint32_t Millisecs() override {
     return static_cast<std::uint32_t>(NowMs());
   }
-  void SeedRnd(std::uint32_t seed) override { rng_.seed(seed); }
-  int Rand(int lo, int hi) override {
-    if (lo > hi) std::swap(lo, hi);
-    return std::uniform_int_distribution<int>(lo, hi)(rng_);
-  }
-  float RndF() override {
-    // 24 random bits: every value is a float below 1.
-    return static_cast<float>(rng_() >> 8) * (1.0f / 16777216.0f);
-  }
+  void SeedRnd(std::uint32_t seed) override { chance_.Seed(seed); }
+  int Rand(int lo, int hi) override { return chance_.Rand(lo, hi); }
+  float RndF() override { return chance_.RndF(); }
 
   void AppTitle(const std::string& title) override {
     title_ = title;
@@ -633,7 +624,7 @@ class SdlPlatform final : public PolledInput {
   std::array<Uint8, 3> color_{255, 255, 255};
   float rot_ = 0, sx_ = 1, sy_ = 1;
   FrameSchedule schedule_;
-  std::mt19937 rng_;
+  Chance chance_;
 };
 
 // The game opens its pictures and sounds by relative names: the folder that
@@ -667,11 +658,11 @@ std::unique_ptr<Platform> StartSdlPlatform(
   // paces itself, so no waiting for the vertical blank.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  TolerateLateWakeups();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "wingmere2: cannot start SDL: %s\n", SDL_GetError());
     return nullptr;
   }
-  TolerateLateWakeups();
   auto platform = std::make_unique<SdlPlatform>(options);
   for (const std::string& path : early_sounds) platform->Preload(path);
   return platform;

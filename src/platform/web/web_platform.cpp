@@ -14,9 +14,9 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <random>
 #include <vector>
 
+#include "platform/chance.h"
 #include "platform/decode.h"
 #include "platform/font8x16.h"
 #include "platform/glyphs.h"
@@ -116,22 +116,12 @@ struct Picture {
 
 class WebPlatform final : public PolledInput {
  public:
-  WebPlatform() {
-    std::random_device rd;
-    rng_.seed(rd());
-  }
-
   std::uint32_t Millisecs() override {
     return static_cast<std::uint32_t>(NowMs());
   }
-  void SeedRnd(std::uint32_t seed) override { rng_.seed(seed); }
-  int Rand(int lo, int hi) override {
-    if (lo > hi) std::swap(lo, hi);
-    return std::uniform_int_distribution<int>(lo, hi)(rng_);
-  }
-  float RndF() override {
-    return static_cast<float>(rng_() >> 8) * (1.0f / 16777216.0f);
-  }
+  void SeedRnd(std::uint32_t seed) override { chance_.Seed(seed); }
+  int Rand(int lo, int hi) override { return chance_.Rand(lo, hi); }
+  float RndF() override { return chance_.RndF(); }
 
   void AppTitle(const std::string& title) override { title_ = title; }
 
@@ -429,7 +419,7 @@ class WebPlatform final : public PolledInput {
   std::array<int, 3> color_{255, 255, 255};
   float rot_ = 0, sx_ = 1, sy_ = 1;
   FrameSchedule schedule_;
-  std::mt19937 rng_;
+  Chance chance_;
 };
 
 }  // namespace
