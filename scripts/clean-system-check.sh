@@ -269,6 +269,15 @@ setup_root() {
   # installed is still decided there.
   mkdir -p "$cache/archives"
   cp -al "$cache/archives/." "$root/var/cache/apt/archives/"
+  # A machine on this network trusts the certificates its administrators
+  # added (a proxy that inspects TLS, say); without them npm cannot reach its
+  # registry. They go where Debian's ca-certificates takes local ones from
+  # when a package installs it, as on any machine set up for this network.
+  if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt \
+      "$root/usr/local/share/ca-certificates/"
+  fi
   [ -n "$(git -C "$repo" status --porcelain --untracked-files=no)" ] &&
     echo "note: uncommitted changes are not part of the check" >&2
   git clone -q "$repo" "$root$proj"
