@@ -94,7 +94,4 @@ sleep 1
 poll_shots full-again 5 not_help || fail "F11 opened the help screen"
 game_running || fail "the game ended"
 
-note "Escape held ends the game"
-hold_escape
-[ "$RC" = 0 ] || fail "exit code after Escape: $RC"
-echo "PASS fullscreen"
+end_with_escape "fullscreen"

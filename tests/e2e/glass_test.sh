@@ -49,34 +49,24 @@ note "click inside the glass pane"
 strike
 
 note "its caption and text"
-mapfile -d '' -t logged <"$T/boxes"
-[ "${#logged[@]}" = 2 ] || fail "expected one box in the log, got: ${logged[*]}"
-[ "${logged[0]}" = "Wingmere-2" ] || fail "box caption: '${logged[0]}'"
-[ "${logged[1]}" = "$EXPECTED" ] || {
-  printf '%s\n---\n' "${logged[1]}" >&2
+expect_boxes 1 "expected one box in the log"
+[ "${LOGGED[0]}" = "Wingmere-2" ] || fail "box caption: '${LOGGED[0]}'"
+[ "${LOGGED[1]}" = "$EXPECTED" ] || {
+  printf '%s\n---\n' "${LOGGED[1]}" >&2
   fail "box text differs from the expected three lines"
 }
 
 note "answer it with Return; the game goes on"
 answer Return
 shot resumed
-moved() {
-  awk -v f="$(diff_frac resumed "$1" 760x600+0+0)" \
-    'BEGIN {exit !(f > 0)}'
-}
-poll_shots after-answer 15 moved || fail "the scene stands still after the box"
-mapfile -d '' -t logged <"$T/boxes"
-[ "${#logged[@]}" = 2 ] || fail "another message box was shown"
+poll_shots after-answer 15 scene_moved || fail "the scene stands still after the box"
+expect_boxes 1 "another message box was shown"
 
 note "the next stroke's box closes on Escape; the game goes on"
 strike
 answer Escape
 shot resumed
-poll_shots after-escape 15 moved || fail "the scene stands still after Escape"
-mapfile -d '' -t logged <"$T/boxes"
-[ "${#logged[@]}" = 4 ] || fail "expected two boxes in the log"
+poll_shots after-escape 15 scene_moved || fail "the scene stands still after Escape"
+expect_boxes 2 "expected two boxes in the log"
 
-note "Escape held ends the game"
-hold_escape
-[ "$RC" = 0 ] || fail "exit code after Escape: $RC"
-echo "PASS glass"
+end_with_escape "glass"

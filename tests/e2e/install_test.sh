@@ -50,7 +50,4 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' \
 xprop -id "$WID" WM_CLASS | grep -qF "\"$wm_class\"" ||
   fail "WM_CLASS is $(xprop -id "$WID" WM_CLASS), the entry says $wm_class"
 
-note "Escape held ends the game"
-hold_escape
-[ "$RC" = 0 ] || fail "exit code after Escape: $RC"
-echo "PASS install"
+end_with_escape "install"

@@ -197,3 +197,24 @@ hold_escape() {
   wait_exit 20
   xdotool keyup Escape 2>/dev/null || true
 }
+
+# The last part of every play test: Escape held must end the game cleanly.
+end_with_escape() {
+  note "Escape held ends the game"
+  hold_escape
+  [ "$RC" = 0 ] || fail "exit code after Escape: $RC"
+  echo "PASS $1"
+}
+
+# Reads the message boxes the spy has logged so far into LOGGED (caption
+# and text of each box, in turn) and fails with $2 unless there were $1.
+expect_boxes() {
+  mapfile -d '' -t LOGGED <"$T/boxes"
+  [ "${#LOGGED[@]}" = $(($1 * 2)) ] || fail "$2; logged: ${LOGGED[*]}"
+}
+
+# Whether the scene in shot $1 differs from the shot named resumed (the
+# panel left out): play went on after a box.
+scene_moved() {
+  awk -v f="$(diff_frac resumed "$1" 760x600+0+0)" 'BEGIN {exit !(f > 0)}'
+}

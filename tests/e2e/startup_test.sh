@@ -66,7 +66,4 @@ net_seen() {
 net_seen "200 300" "600 300" || fail "no net seen at (200, 300)"
 net_seen "600 300" "200 300" || fail "no net seen at (600, 300)"
 
-note "Escape held ends the game"
-hold_escape
-[ "$RC" = 0 ] || fail "exit code after Escape: $RC"
-echo "PASS startup"
+end_with_escape "startup"

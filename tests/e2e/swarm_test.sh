@@ -174,6 +174,4 @@ note "a new swarm arrives and rests"
 find_rest n 90 || fail "no new swarm came to rest"
 note "at rest in cells $RESTING"
 
-hold_escape
-[ "$RC" = 0 ] || fail "exit code after Escape: $RC"
-echo "PASS swarm"
+end_with_escape "swarm"

@@ -41,8 +41,7 @@ if ! poll_shots box 20 box_shown; then
   note "pixels unlike the expected box: $(box_wrong "$LAST")"
   fail "the box with the three lines did not appear in the window"
 fi
-mapfile -d '' -t logged <"$T/boxes"
-[ "${#logged[@]}" = 2 ] || fail "expected one box, got: ${logged[*]}"
+expect_boxes 1 "expected one box"
 grep -q "Wingmere-2" "$T/err" && fail "the message went to stderr"
 
 note "it stays while nothing answers it"
@@ -56,13 +55,9 @@ poll_shots closed 15 box_gone || fail "the box stayed after Return"
 shot resumed
 moved() {
   not_help "$1" || fail "Return reached the game: the help screen opened"
-  awk -v f="$(diff_frac resumed "$1" 760x600+0+0)" 'BEGIN {exit !(f > 0)}'
+  scene_moved "$1"
 }
 poll_shots after-answer 15 moved || fail "the scene stands still after the box"
-mapfile -d '' -t logged <"$T/boxes"
-[ "${#logged[@]}" = 2 ] || fail "another message box was shown"
+expect_boxes 1 "another message box was shown"
 
-note "Escape held ends the game"
-hold_escape
-[ "$RC" = 0 ] || fail "exit code after Escape: $RC"
-echo "PASS window box"
+end_with_escape "window box"
