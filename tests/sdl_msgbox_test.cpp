@@ -17,24 +17,9 @@
 #include <vector>
 
 #include "box_pixels.h"
-#include "platform/sdl_platform.h"
+#include "sdl_window.h"
 
 namespace {
-
-struct WindowScope {
-  std::unique_ptr<plat::Platform> p;
-  WindowScope() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    p = plat::StartSdlPlatform();
-    if (!p) return;
-    plat::SetPlatform(p.get());
-    p->AppTitle("Wingmere-2");
-    // The pictures and sounds lie in the build folder.
-    if (chdir(ASSET_DIR) != 0 || !p->Graphics()) p.reset();
-  }
-  ~WindowScope() { plat::SetPlatform(nullptr); }
-};
 
 // A box that never answers would hang the test: after a long grace it is
 // closed from outside and the test fails.
@@ -115,24 +100,6 @@ void Press(SDL_Keycode sym) {
 void Click(const plat::Rect& r) {
   PushButton(SDL_MOUSEBUTTONDOWN, r.x + r.w / 2, r.y + r.h / 2);
   PushButton(SDL_MOUSEBUTTONUP, r.x + r.w / 2, r.y + r.h / 2);
-}
-
-// What the window shows, as RGB.
-RgbImage WindowPixels() {
-  SDL_Window* w = nullptr;
-  for (Uint32 id = 1; id < 64 && !w; ++id) w = SDL_GetWindowFromID(id);
-  if (!w) return {};
-  SDL_Surface* s = SDL_GetWindowSurface(w);
-  if (!s) return {};
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
-  if (!rgb) return {};
-  RgbImage img{rgb->w, rgb->h, {}};
-  img.rgb.resize(std::size_t(img.w) * img.h * 3);
-  for (int y = 0; y < img.h; ++y)
-    std::memcpy(img.At(0, y), static_cast<Uint8*>(rgb->pixels) + y * rgb->pitch,
-                std::size_t(img.w) * 3);
-  SDL_FreeSurface(rgb);
-  return img;
 }
 
 constexpr const char* Text =

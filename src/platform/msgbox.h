@@ -11,16 +11,9 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/rect.h"
 
 namespace plat {
-
-struct Rect {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool Contains(int px, int py) const {
-    return px >= x && px < x + w && py >= y && py < y + h;
-  }
-  bool operator==(const Rect&) const = default;
-};
 
 struct Rgba {
   std::uint8_t r = 0, g = 0, b = 0, a = 255;

@@ -1,0 +1,47 @@
+// The real SDL platform in a window of SDL's dummy video driver (drawn by
+// the software renderer into memory), and what that window shows.
+#pragma once
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "box_pixels.h"
+#include "platform/sdl_platform.h"
+
+// Opens the window with the game's pictures and sounds at hand.
+struct WindowScope {
+  std::unique_ptr<plat::Platform> p;
+  WindowScope() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    p = plat::StartSdlPlatform();
+    if (!p) return;
+    plat::SetPlatform(p.get());
+    p->AppTitle("Wingmere-2");
+    // The pictures and sounds lie in the build folder.
+    if (chdir(ASSET_DIR) != 0 || !p->Graphics()) p.reset();
+  }
+  ~WindowScope() { plat::SetPlatform(nullptr); }
+};
+
+// What the window shows, as RGB.
+inline RgbImage WindowPixels() {
+  SDL_Window* w = nullptr;
+  for (Uint32 id = 1; id < 64 && !w; ++id) w = SDL_GetWindowFromID(id);
+  if (!w) return {};
+  SDL_Surface* s = SDL_GetWindowSurface(w);
+  if (!s) return {};
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+  if (!rgb) return {};
+  RgbImage img{rgb->w, rgb->h, {}};
+  img.rgb.resize(std::size_t(img.w) * img.h * 3);
+  for (int y = 0; y < img.h; ++y)
+    std::memcpy(img.At(0, y), static_cast<Uint8*>(rgb->pixels) + y * rgb->pitch,
+                std::size_t(img.w) * 3);
+  SDL_FreeSurface(rgb);
+  return img;
+}
