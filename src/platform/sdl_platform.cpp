@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "platform/polled_input.h"
 #include "platform/read_file.h"
 #include "platform/renderer_choice.h"
+#include "platform/repaint.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_x11_errors.h"
 
@@ -136,6 +138,7 @@ class SdlPlatform final : public PolledInput {
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_.get(), cls_[0], cls_[1], cls_[2], 255);
     SDL_RenderClear(renderer_.get());
+    repaint_.Forget();
   }
   // Pictures and text are always drawn alpha-blended (opaque pictures are
   // copied, which looks the same); the game asks for nothing else.
@@ -157,14 +160,14 @@ class SdlPlatform final : public PolledInput {
     if (frame < 0 || static_cast<std::size_t>(frame) >= pic.cells.size())
       return;
     DrawQuad(pic.cells[static_cast<std::size_t>(frame)].get(), nullptr, pic.w,
-             pic.h, pic.hx, pic.hy, x, y);
+             pic.h, pic.hx, pic.hy, x, y, true);
   }
 
   void DrawText(const std::string& text, float x, float y) override {
     if (!renderer_ || !font_) return;
     LayOutText(text, x, y, rot_, sx_, [&](int g, float gx, float gy) {
       const SDL_Rect src{AtlasX(g), AtlasY(g), FontW, FontH};
-      DrawQuad(font_.get(), &src, FontW, FontH, 0, 0, gx, gy);
+      DrawQuad(font_.get(), &src, FontW, FontH, 0, 0, gx, gy, false);
     });
   }
 
@@ -177,6 +180,7 @@ class SdlPlatform final : public PolledInput {
     const std::int64_t show_at = NextFrame(schedule_, NowMs());
     SleepUntilNs(show_at * 1000000);
     Show();
+    frame_start_ = true;
   }
 
   // Pictures.
@@ -344,9 +348,10 @@ class SdlPlatform final : public PolledInput {
   }
 
   // Draws a w x h texture region with its handle (hx, hy) at (x, y), under
-  // the current colour, rotation and scale.
+  // the current colour, rotation and scale; pictures are filtered, the font
+  // is not.
   void DrawQuad(SDL_Texture* tex, const SDL_Rect* src, int w, int h, float hx,
-                float hy, float x, float y) {
+                float hy, float x, float y, bool filtered) {
     SDL_SetTextureColorMod(tex, color_[0], color_[1], color_[2]);
     // SDL wants a positive size; a negative scale mirrors the picture about
     // its handle instead.
@@ -364,8 +369,75 @@ class SdlPlatform final : public PolledInput {
     const SDL_FRect dst{x - ax * asx, y - ay * asy, static_cast<float>(w) * asx,
                         static_cast<float>(h) * asy};
     const SDL_FPoint centre{ax * asx, ay * asy};
+    // Drawn at its own size onto whole pixels, a picture shows the same
+    // pixels filtered or not, and unfiltered costs less.
+    const bool whole = asx == 1 && asy == 1 && rot_ == 0 &&
+                       dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y);
+    SetFiltered(tex, filtered && !whole);
+    const Rect at =
+        whole ? Rect{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}
+              : Covered(dst, centre);
+    if (frame_start_) {
+      frame_start_ = false;
+      if (whole && !src && flip == SDL_FLIP_NONE && PlainCopy(tex)) {
+        DrawBase(tex, at);
+        return;
+      }
+      repaint_.Forget();
+    }
+    repaint_.Touched(at);
     SDL_RenderCopyExF(renderer_.get(), tex, src, &dst, rot_, &centre,
                       static_cast<SDL_RendererFlip>(flip));
+  }
+
+  // A frame's first drawing, an opaque picture at its own size: only the
+  // parts the canvas no longer shows.
+  void DrawBase(SDL_Texture* tex, const Rect& at) {
+    for (const Rect& part : repaint_.BaseParts({tex, at})) {
+      const SDL_Rect from{part.x - at.x, part.y - at.y, part.w, part.h};
+      const SDL_Rect to{part.x, part.y, part.w, part.h};
+      SDL_RenderCopy(renderer_.get(), tex, &from, &to);
+    }
+  }
+
+  // Copied unchanged: no blending and no tint.
+  bool PlainCopy(SDL_Texture* tex) const {
+    SDL_BlendMode mode{};
+    return SDL_GetTextureBlendMode(tex, &mode) == 0 &&
+           mode == SDL_BLENDMODE_NONE && color_[0] == 255 && color_[1] == 255 &&
+           color_[2] == 255;
+  }
+
+  // The whole pixels a drawing into `dst`, turned by the rotation about
+  // `centre`, may touch; one more all round for the filter's reach.
+  Rect Covered(const SDL_FRect& dst, const SDL_FPoint& centre) const {
+    const double a = rot_ * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    const double ox = dst.x + centre.x, oy = dst.y + centre.y;
+    double x0 = ox, x1 = ox, y0 = oy, y1 = oy;
+    for (const auto& [px, py] : {std::pair{0.0f, 0.0f},
+                                 {dst.w, 0.0f},
+                                 {0.0f, dst.h},
+                                 {dst.w, dst.h}}) {
+      const double dx = px - centre.x, dy = py - centre.y;
+      const double rx = ox + dx * c - dy * s, ry = oy + dx * s + dy * c;
+      x0 = std::min(x0, rx), x1 = std::max(x1, rx);
+      y0 = std::min(y0, ry), y1 = std::max(y1, ry);
+    }
+    const int l = static_cast<int>(std::floor(x0)) - 1;
+    const int t = static_cast<int>(std::floor(y0)) - 1;
+    return {l, t, static_cast<int>(std::ceil(x1)) + 1 - l,
+            static_cast<int>(std::ceil(y1)) + 1 - t};
+  }
+
+  // A texture's filter applies when its queued drawings run, so those
+  // already queued are run first under the filter they were given.
+  void SetFiltered(SDL_Texture* tex, bool filtered) {
+    const SDL_ScaleMode want =
+        filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode now{};
+    if (SDL_GetTextureScaleMode(tex, &now) == 0 && now == want) return;
+    SDL_RenderFlush(renderer_.get());
+    SDL_SetTextureScaleMode(tex, want);
   }
 
   // Shows the canvas letterboxed in the window; a window of another size is
@@ -386,6 +458,7 @@ class SdlPlatform final : public PolledInput {
     }
     const Letterbox box = FitCanvas(w, h, CanvasW, CanvasH);
     const SDL_Rect dst{box.x, box.y, box.w, box.h};
+    SetFiltered(canvas_.get(), box.w != CanvasW || box.h != CanvasH);
     SDL_RenderCopy(r, canvas_.get(), nullptr, &dst);
     SDL_RenderFlush(r);
   }
@@ -397,6 +470,13 @@ class SdlPlatform final : public PolledInput {
   }
 
   void Handle(const SDL_Event& ev) {
+    // Some renderers lose what their textures held; the canvas is then
+    // drawn anew from the next frame on.
+    if (ev.type == SDL_RENDER_TARGETS_RESET ||
+        ev.type == SDL_RENDER_DEVICE_RESET) {
+      repaint_.Forget();
+      return;
+    }
     if (ev.type == SDL_AUDIODEVICEREMOVED) {
       if (!ev.adevice.iscapture) audio_->DeviceRemoved(ev.adevice.which);
       return;
@@ -623,6 +703,8 @@ class SdlPlatform final : public PolledInput {
   std::array<Uint8, 3> cls_{0, 0, 0};
   std::array<Uint8, 3> color_{255, 255, 255};
   float rot_ = 0, sx_ = 1, sy_ = 1;
+  Repaint repaint_;
+  bool frame_start_ = true;  // the next drawing is a frame's first
   FrameSchedule schedule_;
   Chance chance_;
 };
