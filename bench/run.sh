@@ -92,7 +92,7 @@ check() {
 # why FIGURE SETUP: the line printed beside a goal that was not met.
 why() {
   case $1 in
-    frame) echo "the game issues the floor's draws less one blend and one clear, so the rest is the renderer's own cost (on OpenGL, llvmpipe's threads compete with any other work on the machine); redrawing only what moved would close it" ;;
+    frame) echo "the game draws the background again only where the last frame drew over it and copies what is drawn 1:1 unfiltered, so the rest is the renderer's own cost (on OpenGL, llvmpipe's threads compete with any other work on the machine); rerun on a quiet machine" ;;
     startup) echo "start-up is mostly SDL, the X connection and the renderer coming up, the same in both; rerun on a quiet machine" ;;
     play) echo "processor time in play follows the frame cost; on a busy machine the floor misses frames and so spends less than it would on a quiet one; rerun on a quiet machine" ;;
     help) echo "the help screen only waits for input; a busy machine wakes it more often" ;;
@@ -179,7 +179,8 @@ done
     echo "Every goal was met in this run."
   fi
   echo
-  echo "Draws a frame, counted in the game's frame-cost runs (median):"
+  echo "Draws a frame, counted in the game's frame-cost runs (median; the"
+  echo "background counts once for each part of it drawn again):"
   for setup in $setups; do
     echo "$setup: $(median $setup game draws_per_frame) texture draws, of them"
     echo "$(median $setup game rotated_per_frame) rotated; the floor issues 32, 10 rotated."
