@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
   // The first present is the cleared window, the second the help screen.
   // Gaining the focus forgets what was typed, and the window may gain it
-  // late, so a key is typed every 100 ms until the screen is left; the
+  // late, so a key is typed every 10 ms until the screen is left; the
   // extra keys are swallowed afterwards.
   std::atomic<bool> started{false};
   double help_cpu = -1;
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     }
     while (!started.load()) {
       bench::PushKey('a');
-      for (int i = 0; i < 100 && !started.load(); ++i)
+      for (int i = 0; i < 10 && !started.load(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
