@@ -9,7 +9,7 @@
 
 #include "game/game.h"
 #include "game/globals.h"
-#include "platform/sdl_platform.h"
+#include "sdl_window.h"
 #include "test_helpers.h"
 
 namespace {
@@ -31,20 +31,6 @@ void Removed(SDL_AudioDeviceID id, bool capture) {
 void Push(SDL_Event e) {
   SDL_PushEvent(&e);
 }
-
-struct PlatformScope {
-  std::unique_ptr<plat::Platform> p;
-  PlatformScope() {
-    // Asked for by name, the dummy drivers are taken as the real thing.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    p = plat::StartSdlPlatform();
-    if (p) plat::SetPlatform(p.get());
-    // The pictures and sounds lie in the build folder.
-    if (chdir(ASSET_DIR) != 0) p.reset();
-  }
-  ~PlatformScope() { plat::SetPlatform(nullptr); }
-};
 
 TEST(AudioDevice, ChannelsFallSilentAndPlayingGoesOn) {
   PlatformScope scope;

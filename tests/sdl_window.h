@@ -12,20 +12,29 @@
 #include "box_pixels.h"
 #include "platform/sdl_platform.h"
 
-// Opens the window with the game's pictures and sounds at hand.
-struct WindowScope {
+// The platform on SDL's dummy drivers, with the game's pictures and sounds
+// at hand; no window yet.
+struct PlatformScope {
   std::unique_ptr<plat::Platform> p;
-  WindowScope() {
+  PlatformScope() {
+    // Asked for by name, the dummy drivers are taken as the real thing.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     p = plat::StartSdlPlatform();
-    if (!p) return;
-    plat::SetPlatform(p.get());
-    p->AppTitle("Wingmere-2");
+    if (p) plat::SetPlatform(p.get());
     // The pictures and sounds lie in the build folder.
-    if (chdir(ASSET_DIR) != 0 || !p->Graphics()) p.reset();
+    if (chdir(ASSET_DIR) != 0) p.reset();
   }
-  ~WindowScope() { plat::SetPlatform(nullptr); }
+  ~PlatformScope() { plat::SetPlatform(nullptr); }
+};
+
+// The same with the game's window open.
+struct WindowScope : PlatformScope {
+  WindowScope() {
+    if (!p) return;
+    p->AppTitle("Wingmere-2");
+    if (!p->Graphics()) p.reset();
+  }
 };
 
 // What the window shows, as RGB.
