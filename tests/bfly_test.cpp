@@ -245,7 +245,8 @@ TEST_F(BflyTest, LandingSpotSearchGivesUpAfterAThousandCandidates) {
 // fault, caught at once in builds with assertions.
 TEST_F(BflyTest, ShowAndGetNTarInsistOnTheirOwnSlot) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  Put(0);
+  // Resting, so that show itself must notice: it asks for no target then.
+  Resting(0, TBfly::ActRestOpen, 300, 300);
   Put(1);
   BflyCnt = 2;
   BflyIdx = 1;
