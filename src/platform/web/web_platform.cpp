@@ -269,29 +269,26 @@ class WebPlatform final : public PolledInput {
              : code == 27 ? BoxKey::Escape
                           : BoxKey::Other;
     }
+    // Pointer motion, releases and a lost focus also go to the game's input
+    // as usual; presses belong to the box alone.
     void Take(int kind, int a, int b) {
-      InputState& in = p_.input_;
+      const bool press = (kind == EvButton && b != 0) || kind == EvKeyDown;
+      if (!press) p_.Apply(kind, a, b);
       switch (kind) {
         case EvMove:
-          in.mouse_x = a;
-          in.mouse_y = b;
           events_.push_back({BoxEvent::MouseMove, BoxKey::Other, a, b});
           break;
         case EvButton:
           if (a != 0) break;
-          if (b == 0) in.left_down = false;
           events_.push_back({b ? BoxEvent::MouseDown : BoxEvent::MouseUp,
-                             BoxKey::Other, in.mouse_x, in.mouse_y});
+                             BoxKey::Other, p_.input_.mouse_x,
+                             p_.input_.mouse_y});
           break;
         case EvKeyDown:
           events_.push_back({BoxEvent::KeyDown, Key(a)});
           break;
         case EvKeyUp:
-          in.held.erase(a);
           events_.push_back({BoxEvent::KeyUp, Key(a)});
-          break;
-        case EvForget:
-          in.Forget();
           break;
         default:
           break;
