@@ -26,7 +26,7 @@
 #include "game/game.h"
 #include "game/globals.h"
 #include "interpose.h"
-#include "platform/sdl_platform.h"
+#include "platform/sdl/sdl_platform.h"
 #include "stats.h"
 
 namespace {

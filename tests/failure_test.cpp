@@ -11,7 +11,7 @@
 #include "fake_platform.h"
 #include "game/game.h"
 #include "memory_limit.h"
-#include "platform/sdl_audio.h"
+#include "platform/sdl/audio.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "platform/decode.h"
-#include "platform/mixer.h"
 #include "platform/read_file.h"
+#include "platform/sdl/mixer.h"
 
 namespace fs = std::filesystem;
 

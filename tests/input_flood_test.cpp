@@ -12,7 +12,7 @@
 #include "fake_platform.h"
 #include "game/game.h"
 #include "game/globals.h"
-#include "platform/input.h"
+#include "platform/sdl/events.h"
 #include "test_helpers.h"
 
 using plat::ApplyEvent;

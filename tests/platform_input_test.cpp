@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/input.h"
+#include "platform/sdl/events.h"
 #include "test_helpers.h"
 
 using plat::ApplyEvent;

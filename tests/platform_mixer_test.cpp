@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/decode.h"
-#include "platform/mixer.h"
 #include "platform/read_file.h"
+#include "platform/sdl/mixer.h"
 
 using plat::Channel;
 using plat::Mixer;

@@ -1,7 +1,7 @@
 // The renderer choice from the GL renderer string and the override.
 #include <gtest/gtest.h>
 
-#include "platform/renderer_choice.h"
+#include "platform/sdl/renderer_choice.h"
 
 using plat::ChooseRenderer;
 using plat::RendererKind;

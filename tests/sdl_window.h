@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "box_pixels.h"
-#include "platform/sdl_platform.h"
+#include "platform/sdl/sdl_platform.h"
 
 // The platform on SDL's dummy drivers, with the game's pictures and sounds
 // at hand; no window yet.

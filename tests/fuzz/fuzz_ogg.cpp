@@ -5,7 +5,7 @@
 
 #include "fix_crc.h"
 #include "platform/decode.h"
-#include "platform/mixer.h"
+#include "platform/sdl/mixer.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size,
                                         std::size_t max_size);

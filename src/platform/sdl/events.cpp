@@ -1,4 +1,4 @@
-#include "platform/input.h"
+#include "platform/sdl/events.h"
 
 namespace plat {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/mixer.h"
+#include "platform/sdl/mixer.h"
 
 namespace plat {
 

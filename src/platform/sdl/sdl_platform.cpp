@@ -1,7 +1,7 @@
 // The platform on SDL2. The game draws into an 863 x 600 canvas texture that
 // keeps its content between frames; Flip paces the frame and shows the
 // canvas scaled to the window.
-#include "platform/sdl_platform.h"
+#include "platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
 #include <unistd.h>
@@ -19,17 +19,17 @@
 #include "platform/decode.h"
 #include "platform/font8x16.h"
 #include "platform/glyphs.h"
-#include "platform/input.h"
 #include "platform/letterbox.h"
 #include "platform/msgbox.h"
 #include "platform/opaque.h"
 #include "platform/pacing.h"
 #include "platform/polled_input.h"
 #include "platform/read_file.h"
-#include "platform/renderer_choice.h"
 #include "platform/repaint.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_x11_errors.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/events.h"
+#include "platform/sdl/renderer_choice.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "platform/renderer_choice.h"
+#include "platform/sdl/renderer_choice.h"
 
 #include <algorithm>
 #include <array>
