@@ -26,17 +26,16 @@ constexpr int ShadowOff = 5;
 
 constexpr std::string_view More = "...";
 
-// Colours of the garden shed: cream panels framed in brown wood.
-constexpr Rgba Shadow{0, 0, 0, 80};
-constexpr Rgba FrameCol{70, 42, 24};
-constexpr Rgba CaptionCol{118, 72, 40};
-constexpr Rgba TitleCol{250, 240, 214};
-constexpr Rgba BodyCol{246, 240, 222};
-constexpr Rgba TextCol{40, 30, 20};
-constexpr Rgba ButtonEdge{128, 96, 62};
-constexpr Rgba ButtonFace{232, 221, 194};
-constexpr Rgba ButtonHover{243, 235, 212};
-constexpr Rgba ButtonDown{210, 194, 160};
+constexpr Rgba Shadow = BoxColours.shadow;
+constexpr Rgba FrameCol = BoxColours.frame;
+constexpr Rgba CaptionCol = BoxColours.caption;
+constexpr Rgba TitleCol = BoxColours.title;
+constexpr Rgba BodyCol = BoxColours.body;
+constexpr Rgba TextCol = BoxColours.text;
+constexpr Rgba ButtonEdge = BoxColours.button_edge;
+constexpr Rgba ButtonFace = BoxColours.button_face;
+constexpr Rgba ButtonHover = BoxColours.button_hover;
+constexpr Rgba ButtonDown = BoxColours.button_down;
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;

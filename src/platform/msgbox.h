@@ -19,6 +19,17 @@ struct Rgba {
   std::uint8_t r = 0, g = 0, b = 0, a = 255;
 };
 
+// The box's colours, those of the garden shed: cream panels framed in brown
+// wood. A platform that builds the box of its own parts uses them too.
+struct BoxPalette {
+  Rgba shadow, frame, caption, title, body, text;
+  Rgba button_edge, button_face, button_hover, button_down;
+};
+inline constexpr BoxPalette BoxColours{
+    {0, 0, 0, 80},   {70, 42, 24},   {118, 72, 40}, {250, 240, 214},
+    {246, 240, 222}, {40, 30, 20},   {128, 96, 62}, {232, 221, 194},
+    {243, 235, 212}, {210, 194, 160}};
+
 // What a platform offers the box to draw with, in canvas pixels.
 class Painter {
  public:

@@ -15,11 +15,17 @@ const Butterfly = /^img\/\d+\.png$/;  // the thirteen species' strips
 
 let browser, page, errors;
 
-// Pixels of the game's canvas, read in the page.
+// Pixels of the game's canvas in game pixels, read in the page (the canvas
+// itself holds as many pixels as it is shown with).
 function pixels(x, y, w, h) {
-  return page.evaluate((x, y, w, h) => Array.from(
-    document.getElementById('game').getContext('2d')
-      .getImageData(x, y, w, h).data), x, y, w, h);
+  return page.evaluate((x, y, w, h) => {
+    const g = document.createElement('canvas');
+    g.width = Layout.CanvasW;
+    g.height = Layout.CanvasH;
+    const cx = g.getContext('2d');
+    cx.drawImage(document.getElementById('game'), 0, 0, g.width, g.height);
+    return Array.from(cx.getImageData(x, y, w, h).data);
+  }, x, y, w, h);
 }
 function isClear(rgba, i = 0) {
   return Clear.every((c, k) => Math.abs(rgba[i + k] - c) <= 2);
@@ -128,20 +134,22 @@ test('a click on the glass pane scolds in a box; Return closes it',
   const Msg2 = 'Du Vandale! Einfach auf die Scheibe hauen!\n' +
                'Hättest du bereits Schmetterlinge gesammelt,\n' +
                'würden dir jetzt zur Strafe einer weggenommen!';
-  const before = await pixels(0, 0, 863, 600);
   // Near the pane's lower right corner: a pointer mapped wrongly misses it.
   await page.mouse.click(...await point(545, 422));
   const box = await until(page, 'the box', () => wingmereTest.box);
   assert.equal(box.text, Msg2);
   assert.equal(box.cancel, false);
   await shot('box.png');
-  // The box is on the canvas, not only in the hook.
-  const shown = await pixels(0, 0, 863, 600);
-  let changed = 0;
-  for (let i = 0; i < shown.length; i += 4)
-    if (Math.abs(shown[i] - before[i]) + Math.abs(shown[i + 1] - before[i + 1]) +
-        Math.abs(shown[i + 2] - before[i + 2]) > 60) ++changed;
-  assert.ok(changed > 20000, `box drawn (${changed} pixels changed)`);
+  // The box is on the page, not only in the hook: a modal dialog with the
+  // text and its OK button focused.
+  const shown = await page.$eval('#box', d => ({
+    open: d.open, modal: d.matches(':modal'), text: d.textContent,
+    focus: document.activeElement.id,
+    width: d.getBoundingClientRect().width}));
+  assert.ok(shown.open && shown.modal, 'the box is a modal dialog');
+  assert.ok(shown.text.includes(Msg2), `the box says ${shown.text}`);
+  assert.equal(shown.focus, 'box-ok');
+  assert.ok(shown.width > 200, `the box is shown (${shown.width} px)`);
 
   const frames = await page.evaluate(() => wingmereTest.frames);
   await page.keyboard.press('Enter');

@@ -1,11 +1,13 @@
-// The page's side of the web platform: the canvas, the files, the sounds,
-// the DOM events, the loading and end screens. The game's WebAssembly calls
-// in through the object `Wingmere`; everything with a rule of the game in it
-// (masks, cells, input state, pacing, channel handles) stays on its side.
+// The page's side of the web platform: the canvas, the files, the sounds and
+// their channel handles, the DOM events, the message box, the loading and
+// end screens. The game's WebAssembly calls in through the object
+// `Wingmere`; everything with a rule of the game in it (masks, cells, input
+// state, pacing, the box's answers) stays on its side. The canvas's size and
+// the rest of the layout come from the game's header, as `Layout`.
 'use strict';
 
 const Wingmere = (() => {
-  const W = 863, H = 600;
+  const W = Layout.CanvasW, H = Layout.CanvasH;
   const SampleRate = 44100;  // the rate every sound of the game is made at
   const MaxPlays = 32;       // sounds heard at once, as in the desktop mixer
 
@@ -14,9 +16,15 @@ const Wingmere = (() => {
   const notice = document.getElementById('notice');
   const endScreen = document.getElementById('end');
 
-  // What the browser tests read; nothing of the game depends on it.
-  const test = {state: 'loading', box: null, frames: 0, draws: []};
+  // What the page is showing: 'loading', 'help', 'play', 'box' or 'ended'.
+  let mode = 'loading';
+  // What the browser tests read: a copy of the mode, the frames shown and
+  // the pictures drawn in the last one. Nothing of the page reads it back.
+  const test = {state: mode, box: null, frames: 0, draws: []};
   window.wingmereTest = test;
+  function setMode(m) {
+    mode = test.state = m;
+  }
 
   function say(text) {
     notice.textContent = text;
@@ -31,6 +39,42 @@ const Wingmere = (() => {
   let frameDraws = [];
   let frozen = null;  // the frame under an open box
   let smooth = true;
+
+  // The canvas's backing store is the size it is shown at in device pixels,
+  // so pictures are drawn at the screen's own resolution; the game draws in
+  // its own W x H pixels through a scale of kx, ky device pixels each.
+  let kx = 1, ky = 1;
+  function resizeBacking(w, h) {
+    if (w < 1 || h < 1 || (w === canvas.width && h === canvas.height)) return;
+    // Resizing empties the canvas: what it showed is kept, stretched, until
+    // the game draws again (the help screen and a box draw only once).
+    const old = document.createElement('canvas');
+    old.width = canvas.width;
+    old.height = canvas.height;
+    old.getContext('2d').drawImage(canvas, 0, 0);
+    canvas.width = w;
+    canvas.height = h;
+    kx = w / W;
+    ky = h / H;
+    smooth = true;  // a resized canvas starts from the default state
+    ctx.drawImage(old, 0, 0, w, h);
+  }
+  function watchSize() {
+    document.documentElement.style.setProperty('--game-w', W);
+    document.documentElement.style.setProperty('--game-h', H);
+    canvas.width = W;
+    canvas.height = H;
+    new ResizeObserver(([e]) => {
+      // Exact device pixels where the browser tells them (Chromium does,
+      // and also on a zoom or a move to a screen of another density).
+      const d = e.devicePixelContentBoxSize?.[0];
+      if (d) return resizeBacking(d.inlineSize, d.blockSize);
+      const dpr = window.devicePixelRatio || 1;
+      resizeBacking(Math.round(e.contentRect.width * dpr),
+                    Math.round(e.contentRect.height * dpr));
+    }).observe(canvas);
+  }
+  watchSize();
 
   function source(cell, r, g, b) {
     const plain = cells[cell];
@@ -53,14 +97,17 @@ const Wingmere = (() => {
     return c;
   }
 
-  function place(x, y, deg, sx, sy, filtered) {
-    ctx.setTransform(1, 0, 0, 1, x, y);
-    if (deg) ctx.rotate(deg * Math.PI / 180);
-    if (sx !== 1 || sy !== 1) ctx.scale(sx, sy);
-    if (smooth !== filtered) {
-      ctx.imageSmoothingEnabled = smooth = filtered;
+  function filter(on) {
+    if (smooth !== on) {
+      ctx.imageSmoothingEnabled = smooth = on;
       ctx.imageSmoothingQuality = 'low';  // bilinear
     }
+  }
+
+  function place(x, y, deg, sx, sy) {
+    ctx.setTransform(kx, 0, 0, ky, kx * x, ky * y);
+    if (deg) ctx.rotate(deg * Math.PI / 180);
+    if (sx !== 1 || sy !== 1) ctx.scale(sx, sy);
   }
 
   // Files: fetched once; a missing file is null, as a missing file on disk.
@@ -71,7 +118,7 @@ const Wingmere = (() => {
       files.set(path, fetch(path)
         .then(r => r.ok ? r.arrayBuffer() : null)
         .then(b => {
-          if (test.state === 'loading') say(`Wingmere-2 lädt … ${++loaded}`);
+          if (mode === 'loading') say(`Wingmere-2 lädt … ${++loaded}`);
           return b && new Uint8Array(b);
         })
         .catch(() => null));
@@ -115,16 +162,49 @@ const Wingmere = (() => {
   }
 
   // Sound: decoded ahead of the audio context, which the browser lets run
-  // only after the player's first key or click.
+  // only after the player's first key, touch or click.
   let audio = null;
   let decoder = null;
   const sounds = [null];
   const plays = new Map();
   let lastChannel = 0;
 
+  // Never throws: a browser that refuses sound still lets the key or touch
+  // that asked for it reach the game.
   function startAudio() {
-    if (!audio) audio = new AudioContext({sampleRate: SampleRate});
-    if (audio.state === 'suspended') audio.resume();
+    try {
+      if (!audio) audio = new AudioContext({sampleRate: SampleRate});
+      if (audio.state === 'suspended' && !document.hidden)
+        audio.resume().catch(() => {});
+    } catch (e) {
+      console.warn(`Wingmere-2 plays without sound: ${e.message}`);
+    }
+  }
+
+  // A hidden page stands still: no frames, no sound, and the game's clock
+  // leaves out the time it was hidden, so play goes on where it stopped.
+  let hiddenSince = document.hidden ? performance.now() : null;
+  let hiddenTotal = 0;
+  let shown = [];  // what waits for the page to be seen again
+  function gameClock() {
+    const now = performance.now();
+    return now - hiddenTotal - (hiddenSince === null ? 0 : now - hiddenSince);
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) {
+      hiddenSince ??= performance.now();
+      if (audio?.state === 'running') audio.suspend().catch(() => {});
+      return;
+    }
+    if (hiddenSince !== null) hiddenTotal += performance.now() - hiddenSince;
+    hiddenSince = null;
+    if (audio?.state === 'suspended') audio.resume().catch(() => {});
+    const waiting = shown;
+    shown = [];
+    for (const resolve of waiting) resolve();
+  });
+  function whileHidden() {
+    return new Promise(resolve => shown.push(resolve));
   }
 
   // Input: queued as three numbers an event for the game to take in.
@@ -151,6 +231,12 @@ const Wingmere = (() => {
   }
   const held = new Map();  // physical key to the code it went down as
 
+  // A key typed on the player's behalf, pressed and let go at once.
+  function typeKey(ch) {
+    push(EvKeyDown, ch, ch);
+    push(EvKeyUp, ch, 0);
+  }
+
   function gamePoint(e) {
     const r = canvas.getBoundingClientRect();
     return [Math.floor((e.clientX - r.left) * W / r.width),
@@ -158,31 +244,22 @@ const Wingmere = (() => {
   }
 
   window.addEventListener('keydown', e => {
+    if (mode !== 'ended') {
+      const ch = typed(e);
+      const code = keyCode(e);
+      held.set(e.code, code);
+      push(EvKeyDown, code, ch);
+      // Keys the game takes should not scroll the page, move the focus or
+      // press the box's buttons a second time.
+      if (ch) e.preventDefault();
+    }
     startAudio();
-    if (test.state === 'ended') return;
-    const ch = typed(e);
-    const code = keyCode(e);
-    held.set(e.code, code);
-    push(EvKeyDown, code, ch);
-    // Keys the game takes should not scroll the page or move the focus.
-    if (ch) e.preventDefault();
   });
   window.addEventListener('keyup', e => {
     const code = held.get(e.code) ?? keyCode(e);
     held.delete(e.code);
     push(EvKeyUp, code, 0);
   });
-  canvas.addEventListener('pointermove', e => {
-    push(EvMove, ...gamePoint(e));
-  });
-  canvas.addEventListener('pointerdown', e => {
-    startAudio();
-    push(EvMove, ...gamePoint(e));
-    push(EvButton, e.button, 1);
-    canvas.setPointerCapture(e.pointerId);
-  });
-  canvas.addEventListener('pointerup', e => push(EvButton, e.button, 0));
-  canvas.addEventListener('contextmenu', e => e.preventDefault());
   // Leaving the page forgets keys held and typed, as losing the window's
   // focus does on the desktop.
   window.addEventListener('blur', () => {
@@ -191,12 +268,104 @@ const Wingmere = (() => {
   });
   window.addEventListener('focus', () => push(EvForget, 0, 0));
 
+  watchPointer();
+
+  function watchPointer() {
+    // A finger or a pen has no path between two touches: where it comes
+    // down, the net jumps there without counting as a fast mouse.
+    const touch = e => e.pointerType === 'touch' || e.pointerType === 'pen';
+    // A tap on the help screen stands for the key it asks for.
+    const TapKey = 32;  // Space
+    let down = false;
+    const release = e => {
+      if (!down) return;
+      down = false;
+      push(EvButton, e.button < 0 ? 0 : e.button, 0);
+    };
+    canvas.addEventListener('pointermove', e => {
+      push(EvMove, ...gamePoint(e));
+    });
+    canvas.addEventListener('pointerdown', e => {
+      push(touch(e) ? EvJump() : EvMove, ...gamePoint(e));
+      push(EvButton, e.button, 1);
+      down = true;
+      if (touch(e) && mode === 'help') typeKey(TapKey);
+      canvas.setPointerCapture(e.pointerId);
+      startAudio();
+    });
+    canvas.addEventListener('pointerup', e => {
+      release(e);
+      startAudio();  // some browsers let sound start on a release only
+    });
+    // A touch the browser takes over (a system gesture) lets go of the net.
+    canvas.addEventListener('pointercancel', release);
+    canvas.addEventListener('lostpointercapture', release);
+    canvas.addEventListener('click', startAudio);
+    canvas.addEventListener('contextmenu', e => e.preventDefault());
+  }
+
+  // The page's own controls beside the picture: the help screen for a
+  // player without a keyboard (any typed character opens it), and full
+  // screen.
+  function watchControls() {
+    const HelpKey = 63;  // '?'
+    document.getElementById('help').addEventListener('click', e => {
+      e.currentTarget.blur();
+      startAudio();
+      if (mode === 'play') typeKey(HelpKey);
+    });
+    const full = document.getElementById('fullscreen');
+    if (!document.fullscreenEnabled) full.hidden = true;
+    full.addEventListener('click', () => {
+      full.blur();
+      startAudio();
+      if (document.fullscreenElement) document.exitFullscreen();
+      else document.documentElement.requestFullscreen().catch(() => {});
+    });
+  }
+  watchControls();
+
+  // The message box: a modal dialog over the frozen frame, built from the
+  // game's caption, labels, text and colours. Its buttons press Return (OK)
+  // and Escape (Cancel) for the game's box, which answers as it does to
+  // those keys; the keys themselves reach it as every key does.
+  const dialog = document.getElementById('box');
+  const BoxColours = ['shadow', 'frame', 'caption', 'title', 'body', 'text',
+                      'edge', 'face', 'hover', 'down'];
+  function watchBox() {
+    document.getElementById('box-ok').addEventListener(
+      'click', () => typeKey(control.Enter));
+    document.getElementById('box-cancel').addEventListener(
+      'click', () => typeKey(control.Escape));
+    // The game closes the box when it has its answer, not the browser.
+    dialog.addEventListener('cancel', e => e.preventDefault());
+  }
+  watchBox();
+  function openBox(look) {
+    document.getElementById('box-title').textContent = look.title;
+    document.getElementById('box-text').textContent = look.text;
+    document.getElementById('box-ok').textContent = look.ok;
+    const cancel = document.getElementById('box-cancel');
+    cancel.textContent = look.cancel;
+    cancel.hidden = !look.withCancel;
+    look.colours.forEach((c, i) => dialog.style.setProperty(
+      `--box-${BoxColours[i]}`, `rgba(${c[0]},${c[1]},${c[2]},${c[3] / 255})`));
+    if (!dialog.open) dialog.showModal();
+    document.getElementById('box-ok').focus();
+  }
+
   let resolveAgain = null;
   document.getElementById('again').addEventListener('click', () => {
     endScreen.hidden = true;
     startAudio();
     if (resolveAgain) resolveAgain();
   });
+
+  // The event kind for a pointer that came down somewhere new, once the
+  // game knows it; a move before.
+  function EvJump() {
+    return EvMove;
+  }
 
   return {
     test,
@@ -221,19 +390,32 @@ const Wingmere = (() => {
     clear(r, g, b) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.fillStyle = `rgb(${r},${g},${b})`;
-      ctx.fillRect(0, 0, W, H);
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
     },
     draw(cell, x, y, hx, hy, deg, sx, sy, r, g, b) {
       const src = source(cell, r, g, b);
       if (!src) return;
-      place(x, y, deg, sx, sy, true);
+      place(x, y, deg, sx, sy);
+      filter(true);
       ctx.drawImage(src, -hx, -hy);
     },
+    // The font stays crisp at any scale: its pixels are never filtered, and
+    // an upright glyph starts on a whole device pixel, so each of its bits
+    // covers whole device pixels.
     drawGlyph(atlas, ax, ay, aw, ah, x, y, deg, sx, sy, r, g, b) {
       const src = source(atlas, r, g, b);
       if (!src) return;
-      place(x, y, deg, sx, sy, false);
-      ctx.drawImage(src, ax, ay, aw, ah, 0, 0, aw, ah);
+      filter(false);
+      if (deg) {
+        place(x, y, deg, sx, sy);
+        ctx.drawImage(src, ax, ay, aw, ah, 0, 0, aw, ah);
+        return;
+      }
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      const dx = Math.round(kx * x), dy = Math.round(ky * y);
+      ctx.drawImage(src, ax, ay, aw, ah, dx, dy,
+                    Math.round(kx * (x + aw * sx)) - dx,
+                    Math.round(ky * (y + ah * sy)) - dy);
     },
     namePicture(img, path) { names.set(img, path); },
     drawn(img, x, y) { frameDraws.push({path: names.get(img), x, y}); },
@@ -242,13 +424,21 @@ const Wingmere = (() => {
       frameDraws = [];
       test.frames++;
       if (test.onFrame) test.onFrame(test.draws);
-      if (test.state !== 'box') test.state = 'play';
+      if (mode !== 'box') setMode('play');
     },
     pointer(visible) { canvas.style.cursor = visible ? 'default' : 'none'; },
 
+    // The game's clock in ms, without the time the page was hidden.
+    now() { return gameClock(); },
+    // Sleeps until the next frame is due, and on while the page is hidden.
+    async pace(ms) {
+      if (ms > 0) await new Promise(resolve => setTimeout(resolve, ms));
+      while (document.hidden) await whileHidden();
+    },
+
     takeEvents(max) { return queue.splice(0, max); },
     waitInput(ms) {
-      if (test.state !== 'box') test.state = 'help';
+      if (mode !== 'box') setMode('help');
       test.helpAt ??= performance.now();  // since the page was opened
       notice.hidden = true;
       if (queue.length) return Promise.resolve();
@@ -277,6 +467,7 @@ const Wingmere = (() => {
       const s = sounds[snd];
       if (!s || s.failed) return 0;
       startAudio();
+      if (!audio) return 0;
       if (plays.size >= MaxPlays) {
         // All slots busy: the play closest to its end makes room.
         let first = null;
@@ -311,30 +502,28 @@ const Wingmere = (() => {
       }
     },
 
-    // The box opens over a copy of the frame, which each of its redraws
-    // starts from and its closing puts back.
-    box(text, cancel) {
-      test.box = text === null ? null : {text, cancel: !!cancel};
-      test.state = text === null ? 'play' : 'box';
+    // The box opens over a copy of the frame, which its closing puts back.
+    box(look) {
+      test.box = look && {text: look.text, cancel: look.withCancel};
+      setMode(look ? 'box' : 'play');
       notice.hidden = true;
-      if (text === null) return;
+      if (!look) {
+        dialog.close();
+        return;
+      }
       frozen ??= document.createElement('canvas');
-      frozen.width = W;
-      frozen.height = H;
+      frozen.width = canvas.width;
+      frozen.height = canvas.height;
       frozen.getContext('2d').drawImage(canvas, 0, 0);
+      openBox(look);
     },
     restoreFrame() {
       if (!frozen) return;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.drawImage(frozen, 0, 0);
-    },
-    fill(x, y, w, h, r, g, b, a) {
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
-      ctx.fillRect(x, y, w, h);
+      ctx.drawImage(frozen, 0, 0, canvas.width, canvas.height);
     },
     ended(rc) {
-      test.state = 'ended';
+      setMode('ended');
       notice.hidden = true;
       document.getElementById('end-text').textContent = rc === 0
         ? 'Das Spiel ist zu Ende.'
@@ -344,7 +533,7 @@ const Wingmere = (() => {
       return new Promise(resolve => {
         resolveAgain = () => {
           resolveAgain = null;
-          test.state = 'loading';
+          setMode('loading');
           resolve();
         };
       });

@@ -1,9 +1,10 @@
 // The platform in a web page. The browser does the machine's work: it
 // fetches and decodes the files, draws on a 2D canvas that keeps its content
-// between frames, mixes with Web Audio and delivers the input as DOM events.
+// between frames, mixes with Web Audio (the page hands out the channel
+// handles), shows the message box and delivers the input as DOM events.
 // The page's side of each call lives in page.js (object `Wingmere`); this
 // file keeps the game's rules for them: the black mask, the cells, the input
-// state, the frame schedule and the channel handles.
+// state, the frame schedule and the box's answers.
 #include "platform/web/web_platform.h"
 
 #include <emscripten.h>
@@ -57,6 +58,10 @@ EM_JS(void, wm_draw,
        float sy, int r, int g, int b),
       { Wingmere.draw(cell, x, y, hx, hy, deg, sx, sy, r, g, b); });
 EM_JS(void, wm_frame_shown, (), { Wingmere.frameShown(); });
+// The page's clock leaves out the time the page was hidden; its pace sleeps
+// until the next frame is due and on while the page is hidden.
+EM_JS(double, wm_now, (), { return Wingmere.now(); });
+EM_ASYNC_JS(void, wm_pace, (int ms), { await Wingmere.pace(ms); });
 EM_JS(void, wm_pointer, (int visible), { Wingmere.pointer(visible); });
 EM_JS(int, wm_take_events, (int* out, int max_ints), {
   const events = Wingmere.takeEvents(max_ints);
@@ -81,13 +86,28 @@ EM_JS(void, wm_name_picture, (int img, const char* path),
       { Wingmere.namePicture(img, UTF8ToString(path)); });
 EM_JS(void, wm_drawn, (int img, float x, float y),
       { Wingmere.drawn(img, x, y); });
-// The message box: the frame under it kept while it is open, and drawn
-// with rectangles and text. The page's test hook learns its text.
-EM_JS(void, wm_box, (const char* text, int cancel),
-      { Wingmere.box(text ? UTF8ToString(text) : null, cancel); });
+// The message box: the page builds it over the frame, which it keeps while
+// the box is open, from the game's caption, text, labels and colours
+// (`ncolours` of them, four bytes each).
+EM_JS(void, wm_box,
+      (const char* title, const char* text, const char* ok, const char* cancel,
+       int with_cancel, const std::uint8_t* colours, int ncolours),
+      {
+        const c = [];
+        for (let i = 0; i < ncolours; ++i)
+          c.push(Array.from(
+              HEAPU8.subarray(colours + 4 * i, colours + 4 * i + 4)));
+        Wingmere.box({
+          title : UTF8ToString(title),
+          text : UTF8ToString(text),
+          ok : UTF8ToString(ok),
+          cancel : UTF8ToString(cancel),
+          withCancel : !!with_cancel,
+          colours : c
+        });
+      });
+EM_JS(void, wm_close_box, (), { Wingmere.box(null); });
 EM_JS(void, wm_restore_frame, (), { Wingmere.restoreFrame(); });
-EM_JS(void, wm_fill, (int x, int y, int w, int h, int r, int g, int b, int a),
-      { Wingmere.fill(x, y, w, h, r, g, b, a); });
 EM_ASYNC_JS(void, wm_ended, (int rc), { await Wingmere.ended(rc); });
 
 namespace plat {
@@ -170,7 +190,7 @@ class WebPlatform final : public PolledInput {
     // Sleeping hands the page back to the browser, which shows the canvas.
     const std::int64_t show_at = NextFrame(schedule_, NowMs());
     const std::int64_t wait = show_at - NowMs();
-    emscripten_sleep(wait > 0 ? static_cast<unsigned>(wait) : 0);
+    wm_pace(wait > 0 ? static_cast<int>(wait) : 0);
   }
 
   Image LoadImage(const std::string& path) override {
@@ -230,10 +250,11 @@ class WebPlatform final : public PolledInput {
   }
 
  private:
-  // The page's only box: drawn on the canvas over the frozen frame, modal
-  // like the desktop's. Its input is its own: only releases reach the game's
+  // The page's only box: a dialog of the page over the frozen frame, modal
+  // like the desktop's. Its buttons press Return or Escape, so it answers
+  // here like any box. Its input is its own: only releases reach the game's
   // state, so no key stays held and no click is left over.
-  class PageBox final : public BoxHost, public Painter {
+  class PageBox final : public BoxHost {
    public:
     explicit PageBox(WebPlatform& p) : p_(p) {}
 
@@ -247,20 +268,8 @@ class WebPlatform final : public PolledInput {
       events_.pop_front();
       return ev;
     }
-    void Present(const MessageBox& box) override {
-      wm_restore_frame();
-      box.Draw(*this);
-    }
-    void FillRect(const Rect& r, Rgba c) override {
-      wm_fill(r.x, r.y, r.w, r.h, c.r, c.g, c.b, c.a);
-    }
-    void DrawText(std::string_view text, int x, int y, Rgba c) override {
-      LayOutText(text, static_cast<float>(x), static_cast<float>(y), 0, 1,
-                 [&](int g, float gx, float gy) {
-                   wm_draw_glyph(p_.font_, AtlasX(g), AtlasY(g), FontW, FontH,
-                                 gx, gy, 0, 1, 1, c.r, c.g, c.b);
-                 });
-    }
+    // The page draws the box itself; the canvas keeps the frozen frame.
+    void Present(const MessageBox&) override {}
 
    private:
     static constexpr int IdleMs = 250;
@@ -301,11 +310,16 @@ class WebPlatform final : public PolledInput {
 
   bool ShowBox(const std::string& text, bool with_cancel) {
     Pump();
-    wm_box(text.c_str(), with_cancel ? 1 : 0);
+    constexpr int Colours = sizeof(BoxPalette) / sizeof(Rgba);
+    static_assert(sizeof(BoxPalette) == Colours * sizeof(Rgba));
+    const std::string title(BoxTitle), ok(OkLabel), cancel(CancelLabel);
+    wm_box(title.c_str(), text.c_str(), ok.c_str(), cancel.c_str(),
+           with_cancel ? 1 : 0,
+           reinterpret_cast<const std::uint8_t*>(&BoxColours), Colours);
     PageBox host(*this);
     MessageBox box(text, with_cancel);
     const Answer answer = RunMessageBox(host, box);
-    wm_box(nullptr, 0);
+    wm_close_box();
     wm_restore_frame();
     return answer == Answer::Ok;
   }
@@ -325,9 +339,7 @@ class WebPlatform final : public PolledInput {
     TakeEvents([&](int kind, int a, int b) { Apply(kind, a, b); });
   }
 
-  static std::int64_t NowMs() {
-    return static_cast<std::int64_t>(emscripten_get_now());
-  }
+  static std::int64_t NowMs() { return static_cast<std::int64_t>(wm_now()); }
 
   void Apply(int kind, int a, int b) {
     switch (kind) {
