@@ -22,12 +22,14 @@ else
     -print0
 fi | xargs -0 -r clang-format --dry-run --Werror
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DWINGMERE_WERROR=ON >/dev/null
 cmake --build build-test -j"$jobs"
 (cd build-test && ctest "${ctest_args[@]}")
 
 if [ "${WINGMERE_SKIP_SANITIZE:-0}" != 1 ]; then
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DWINGMERE_SANITIZE=ON >/dev/null
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DWINGMERE_SANITIZE=ON \
+    -DWINGMERE_WERROR=ON >/dev/null
   cmake --build build-asan -j"$jobs"
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -40,7 +42,7 @@ fi
 # the game thread, SDL's audio thread and the decoding worker share them.
 if [ "${WINGMERE_SKIP_TSAN:-0}" != 1 ]; then
   cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DWINGMERE_TSAN=ON >/dev/null
+    -DWINGMERE_TSAN=ON -DWINGMERE_WERROR=ON >/dev/null
   cmake --build build-tsan -j"$jobs" --target unit_tests
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     build-tsan/tests/unit_tests \
