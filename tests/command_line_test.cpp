@@ -49,6 +49,39 @@ TEST(CommandLine, OptionsAndTheirPrecedence) {
   }
 }
 
+// What a terminal would be sent of a bad option: short, and never a control
+// sequence or a broken character.
+TEST(CommandLine, BadOptionIsShownShortAndSafe) {
+  const std::string long_opt(100000, 'x');
+  const struct {
+    std::string option, shown;
+  } cases[] = {
+      {"--bogus", "--bogus"},
+      {"--größe", "--größe"},
+      {"--\x1b[31mred", "--\\x1B[31mred"},
+      {"a\tb\x7f\\", "a\\x09b\\x7F\\x5C"},
+      {"\xc2\x9b"
+       "2J",
+       "\\xC2\\x9B2J"},                                // a C1 control
+      {"\xff\xc3(\xe2\x82", "\\xFF\\xC3(\\xE2\\x82"},  // no UTF-8
+      {"\xc0\xaf\xed\xa0\x80",
+       "\\xC0\\xAF\\xED\\xA0\\x80"},  // overlong, surrogate
+      {long_opt, std::string(MaxShownBytes, 'x') + "..."},
+      // A character that would straddle the cut is left out whole.
+      {std::string(MaxShownBytes - 1, 'x') + "ä",
+       std::string(MaxShownBytes - 1, 'x') + "..."},
+      {std::string(MaxShownBytes - 2, 'x') + "ä",
+       std::string(MaxShownBytes - 2, 'x') + "ä"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option.substr(0, 50));
+    EXPECT_EQ(ShownOption(c.option), c.shown);
+  }
+  const std::string text = BadOptionText(long_opt);
+  EXPECT_LT(text.size(), UsageText().size() + 120);
+  EXPECT_NE(text.find(UsageText()), std::string::npos);
+}
+
 TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = UsageText();
   for (const char* opt : {"--fullscreen", "--help", "--version", "F11"})

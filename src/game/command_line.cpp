@@ -1,5 +1,7 @@
 #include "game/command_line.h"
 
+#include <cstdio>
+
 CmdLine ParseCommandLine(const std::vector<std::string_view>& args) {
   CmdLine cmd;
   for (std::string_view a : args) {
@@ -29,4 +31,74 @@ std::string UsageText() {
          "                    start in full screen (F11 toggles it)\n"
          "  -h, --help        diese Hilfe zeigen / show this help\n"
          "  -V, --version     die Version zeigen / show the version\n";
+}
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at the start of `s`, 0 when its
+// first byte starts none (a stray, overlong or surrogate form).
+std::size_t Utf8Length(std::string_view s) {
+  const auto at = [&](std::size_t i) {
+    return static_cast<unsigned char>(s[i]);
+  };
+  const unsigned char b = at(0);
+  std::size_t len = 0;
+  unsigned char lo = 0x80, hi = 0xbf;  // allowed range of the second byte
+  if (b < 0x80) return 1;
+  if (b >= 0xc2 && b <= 0xdf)
+    len = 2;
+  else if (b >= 0xe0 && b <= 0xef)
+    len = 3;
+  else if (b >= 0xf0 && b <= 0xf4)
+    len = 4;
+  else
+    return 0;
+  if (b == 0xe0) lo = 0xa0;  // overlong
+  if (b == 0xed) hi = 0x9f;  // surrogates
+  if (b == 0xf0) lo = 0x90;  // overlong
+  if (b == 0xf4) hi = 0x8f;  // beyond U+10FFFF
+  if (s.size() < len || at(1) < lo || at(1) > hi) return 0;
+  for (std::size_t k = 2; k < len; ++k)
+    if ((at(k) & 0xc0) != 0x80) return 0;
+  return len;
+}
+
+// C0 and C1 controls, DEL, and the backslash that starts our escapes.
+bool Escaped(std::string_view ch) {
+  const auto b = static_cast<unsigned char>(ch[0]);
+  if (ch.size() == 1) return b < 0x20 || b == 0x7f || b == '\\';
+  return b == 0xc2 && static_cast<unsigned char>(ch[1]) < 0xa0;
+}
+
+void AppendHex(std::string& out, std::string_view bytes) {
+  for (const char c : bytes) {
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
+    out += hex;
+  }
+}
+
+}  // namespace
+
+std::string ShownOption(std::string_view option) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < option.size()) {
+    const std::size_t len = Utf8Length(option.substr(i));
+    // A character is shown whole or not at all.
+    if (i + (len ? len : 1) > MaxShownBytes) break;
+    const std::string_view ch = option.substr(i, len ? len : 1);
+    if (len == 0 || Escaped(ch))
+      AppendHex(out, ch);
+    else
+      out += ch;
+    i += ch.size();
+  }
+  if (i < option.size()) out += "...";
+  return out;
+}
+
+std::string BadOptionText(std::string_view bad) {
+  return "wingmere2: unbekannte Option / unknown option: " + ShownOption(bad) +
+         "\n" + UsageText();
 }

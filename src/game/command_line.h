@@ -2,6 +2,7 @@
 // so that every option and every mistake can be checked without a window.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,3 +20,13 @@ CmdLine ParseCommandLine(const std::vector<std::string_view>& args);
 
 // The text --help prints, and a bad option prints on stderr.
 std::string UsageText();
+
+// What stderr says of an option not understood: the option, cut short and
+// made safe for a terminal, then the usage.
+std::string BadOptionText(std::string_view bad);
+
+// At most MaxShownBytes of an option as the terminal may show it: control
+// characters, backslashes and bytes that are no UTF-8 appear as \xHH, and
+// "..." marks a cut.
+inline constexpr std::size_t MaxShownBytes = 40;
+std::string ShownOption(std::string_view option);

@@ -18,9 +18,7 @@ int AnswerCommandLine(const CmdLine& cmd) {
       std::puts("Wingmere-2 " WINGMERE_VERSION);
       return 0;
     case CmdAction::BadOption:
-      std::fprintf(stderr,
-                   "wingmere2: unbekannte Option / unknown option: %s\n%s",
-                   cmd.bad.c_str(), UsageText().c_str());
+      std::fputs(BadOptionText(cmd.bad).c_str(), stderr);
       return 2;
     case CmdAction::Play:
       break;
