@@ -87,47 +87,16 @@ step_test() {
   in_root "cd $proj && bash test.sh"
 }
 
-# The README's install commands: build the Debian package, install it with
-# apt-get, and find the program, its icon and its data where the menu entry
-# and the game look for them; the installed game then opens its window when
-# started by name from the root folder.
+# The README's install commands: build the Debian package, then install it
+# and start the game as a player would (scripts/check-package.sh).
 step_package() {
   in_root "cd $proj && bash scripts/deps.sh --package &&
     cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DWINGMERE_TESTS=OFF &&
-    cmake --build build-deb -j\$(nproc) && (cd build-deb && cpack -G DEB) &&
-    apt-get install -y -qq ./build-deb/wingmere2_*.deb" \
+    cmake --build build-deb -j\$(nproc) && (cd build-deb && cpack -G DEB)" \
     DEBIAN_FRONTEND=noninteractive || return 1
-  in_root 'set -e
-    d=/usr/share/applications/de.wingmere.Wingmere2.desktop
-    [ -f $d ] || { echo "no menu entry $d" >&2; exit 1; }
-    exe=$(sed -n "s/^Exec=\([^ ]*\).*/\1/p" $d)
-    icon=$(sed -n "s/^Icon=//p" $d)
-    where=$(command -v "$exe") || { echo "Exec=$exe is not on the PATH" >&2; exit 1; }
-    dpkg -L wingmere2 | grep -qxF "$where" ||
-      { echo "$where is not from the package" >&2; exit 1; }
-    for s in 16x16 48x48 256x256; do
-      f=/usr/share/icons/hicolor/$s/apps/$icon.png
-      [ -f $f ] || { echo "no icon $f" >&2; exit 1; }
-    done
-    for f in /usr/share/wingmere2/img/Bckg.png /usr/share/wingmere2/snd/Music.ogg \
-      /usr/share/metainfo/de.wingmere.Wingmere2.metainfo.xml \
-      /usr/share/man/man6/wingmere2.6; do
-      [ -f $f ] || { echo "no $f" >&2; exit 1; }
-    done
-    "$exe" --version
-    echo "the menu entry starts $where with icon $icon"' || return 1
   start_x
-  in_root_bg "cd / && exec wingmere2" "DISPLAY=$DISP" SDL_AUDIODRIVER=dummy
-  local wid="" end=$((SECONDS + 60))
-  while ((SECONDS < end)) && bg_running; do
-    wid=$(DISPLAY=$DISP xdotool search --onlyvisible --name '^Wingmere-2$' \
-      2>/dev/null | head -1) || true
-    [ -n "$wid" ] && break
-    sleep 1
-  done
-  bg_stop
-  [ -n "$wid" ] || { echo "the installed game opened no window" >&2; return 1; }
-  echo "the installed game opened its window"
+  in_root "cd $proj && bash scripts/check-package.sh build-deb/wingmere2_*.deb" \
+    "DISPLAY=$DISP"
 }
 
 # ---------------------------------------------------------------------------
