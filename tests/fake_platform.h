@@ -54,6 +54,7 @@ class FakePlatform : public plat::Platform {
 
   // Pictures and sounds by path; paths in `missing` fail to load.
   std::set<std::string> missing;
+  bool in_page = false;  // plays the platform of a web page
   std::map<plat::Image, std::string> image_path;
   std::map<plat::Sound, std::string> sound_path;
   std::set<plat::Image> mid_handled;
@@ -128,6 +129,7 @@ class FakePlatform : public plat::Platform {
   void WaitInput(int ms) override;
   void Notify(const std::string& text) override;
   bool Confirm(const std::string& text) override;
+  bool InPage() const override { return in_page; }
 
   // Helpers for tests.
   void Type(int ch) { keys.push_back(ch); }

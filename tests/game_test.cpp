@@ -79,14 +79,24 @@ TEST_F(GameTest, StartUpRunsInOrder) {
 }
 
 TEST_F(GameTest, MissingPicturesAreNamedAndStopTheGame) {
-  f.missing = {"img/Bckg.png", "img/t12.png"};
-  f.Type('x');
-  EXPECT_EQ(GameMain(), 1);
-  ASSERT_EQ(f.notices.size(), 1u);
-  EXPECT_NE(f.notices[0].find("img/Bckg.png"), std::string::npos);
-  EXPECT_NE(f.notices[0].find("img/t12.png"), std::string::npos);
-  EXPECT_EQ(f.notices[0].find("img/Net.png"), std::string::npos);
-  EXPECT_TRUE(f.playing.empty());
+  // The advice fits where the files come from: a page is reloaded.
+  for (const bool page : {false, true}) {
+    SCOPED_TRACE(page ? "web page" : "desktop");
+    f.notices.clear();
+    f.in_page = page;
+    f.missing = {"img/Bckg.png", "img/t12.png"};
+    f.Type('x');
+    EXPECT_EQ(GameMain(), 1);
+    ASSERT_EQ(f.notices.size(), 1u);
+    const std::string& text = f.notices[0];
+    EXPECT_NE(text.find("img/Bckg.png"), std::string::npos);
+    EXPECT_NE(text.find("img/t12.png"), std::string::npos);
+    EXPECT_EQ(text.find("img/Net.png"), std::string::npos);
+    EXPECT_NE(text.find(page ? "lade die Seite neu" : "installiere das Spiel"),
+              std::string::npos);
+    EXPECT_EQ(text.find(page ? "installiere" : "Seite"), std::string::npos);
+    EXPECT_TRUE(f.playing.empty());
+  }
 }
 
 TEST_F(GameTest, MissingMusicGivesASilentGame) {

@@ -47,3 +47,6 @@ extern const char* const MsgTexts[5];
 extern const char* const CongratText;
 extern const char* const HelpLines[6];
 extern const char* const FailText;
+// What to do about missing pictures: on the desktop and in a web page.
+extern const char* const ReinstallText;
+extern const char* const ReloadText;

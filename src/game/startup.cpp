@@ -69,7 +69,8 @@ bool StartUp() {
         "Wingmere-2 kann nicht starten, denn diese Bilder fehlen\n"
         "oder sind beschädigt:\n";
     for (const auto& path : missing) text += "\n" + path;
-    text += "\n\nBitte installiere das Spiel neu.";
+    text += "\n\n";
+    text += P().InPage() ? ReloadText : ReinstallText;
     P().Notify(text);
     return false;
   }

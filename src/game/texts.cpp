@@ -42,3 +42,5 @@ const char* const HelpLines[6] = {
 
 // An error nothing else caught ends the game; its description follows.
 const char* const FailText = "Ein unerwarteter Fehler beendet das Spiel:";
+const char* const ReinstallText = "Bitte installiere das Spiel neu.";
+const char* const ReloadText = "Bitte lade die Seite neu.";

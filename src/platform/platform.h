@@ -92,6 +92,10 @@ class Platform {
   virtual void Notify(const std::string& text) = 0;
   // OK and Cancel; true only for OK.
   virtual bool Confirm(const std::string& text) = 0;
+
+  // True in a web page: its files come with the page, so a missing one is
+  // mended by reloading the page rather than by reinstalling the game.
+  virtual bool InPage() const { return false; }
 };
 
 // The platform the game runs on; set once by main or by a test.
