@@ -35,8 +35,8 @@ emcmake cmake -S src/platform/web -B build-web/wasm \
 cmake --build build-web/wasm -j"$jobs"
 rm -rf "$site/img" "$site/snd"
 cp -r build-web/native/img build-web/native/snd "$site/"
-# The page fetches every file side by side as soon as it opens.
-(cd "$site" && find img snd -type f | sort >files.txt)
+# The page fetches the files listed, with their sizes, as soon as it opens.
+(cd "$site" && find img snd -type f -printf '%p %s\n' | sort >files.txt)
 echo "Built the page in $site"
 
 [ "$serve" = 1 ] || exit 0

@@ -20,4 +20,4 @@ serve_dir "$site"
 trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG"' EXIT
 
 WINGMERE_URL="http://127.0.0.1:$PORT/" WINGMERE_OUT="$out" \
-  node --test game.test.mjs
+  node --test game.test.mjs files.test.mjs

@@ -1,6 +1,6 @@
-// The page's side of the web platform: the canvas, the files, the sounds and
-// their channel handles, the DOM events, the message box, the loading and
-// end screens. The game's WebAssembly calls in through the object
+// The page's side of the web platform: the canvas, the sounds' plays and
+// their channel handles, the DOM events, the message box, the end screen;
+// the files come through files.js, the start-up is start.js's. The game's WebAssembly calls in through the object
 // `Wingmere`; everything with a rule of the game in it (masks, cells, input
 // state, pacing, the box's answers) stays on its side. The canvas's size and
 // the rest of the layout come from the game's header, as `Layout`.
@@ -8,7 +8,6 @@
 
 const Wingmere = (() => {
   const W = Layout.CanvasW, H = Layout.CanvasH;
-  const SampleRate = 44100;  // the rate every sound of the game is made at
   const MaxPlays = 32;       // sounds heard at once, as in the desktop mixer
 
   const canvas = document.getElementById('game');
@@ -110,62 +109,9 @@ const Wingmere = (() => {
     if (sx !== 1 || sy !== 1) ctx.scale(sx, sy);
   }
 
-  // Files: fetched once; a missing file is null, as a missing file on disk.
-  const files = new Map();
-  let loaded = 0;
-  function fetchBytes(path) {
-    if (!files.has(path)) {
-      files.set(path, fetch(path)
-        .then(r => r.ok ? r.arrayBuffer() : null)
-        .then(b => {
-          if (mode === 'loading') say(`Wingmere-2 lädt … ${++loaded}`);
-          return b && new Uint8Array(b);
-        })
-        .catch(() => null));
-    }
-    return files.get(path);
-  }
-
-  // Pictures: the browser's decoder, asked to leave the colours as they are
-  // in the file so the black mask finds pure black.
-  const decoded = new Map();
-  function decodeBytes(path) {
-    if (!decoded.has(path)) {
-      decoded.set(path, fetchBytes(path).then(async bytes => {
-        if (!bytes) return null;
-        const bmp = await createImageBitmap(new Blob([bytes]), {
-          premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
-        const c = document.createElement('canvas');
-        c.width = bmp.width;
-        c.height = bmp.height;
-        const cx = c.getContext('2d', {willReadFrequently: true});
-        cx.drawImage(bmp, 0, 0);
-        bmp.close();
-        return cx.getImageData(0, 0, c.width, c.height);
-      }).catch(() => null));
-    }
-    return decoded.get(path);
-  }
-
-  // Every file of the game, when the folder lists them, is asked for at
-  // once: the browser fetches them side by side while the game starts.
-  function prefetch() {
-    fetch('files.txt')
-      .then(r => r.ok ? r.text() : '')
-      .then(list => {
-        for (const path of list.split('\n')) {
-          if (path.endsWith('.png')) decodeBytes(path);
-          else if (path) fetchBytes(path);
-        }
-      })
-      .catch(() => {});
-  }
-
   // Sound: decoded ahead of the audio context, which the browser lets run
   // only after the player's first key, touch or click.
   let audio = null;
-  let decoder = null;
-  const sounds = [null];
   const plays = new Map();
   let lastChannel = 0;
 
@@ -173,7 +119,7 @@ const Wingmere = (() => {
   // that asked for it reach the game.
   function startAudio() {
     try {
-      if (!audio) audio = new AudioContext({sampleRate: SampleRate});
+      if (!audio) audio = new AudioContext({sampleRate: WingmereFiles.SampleRate});
       if (audio.state === 'suspended' && !document.hidden)
         audio.resume().catch(() => {});
     } catch (e) {
@@ -370,10 +316,10 @@ const Wingmere = (() => {
   return {
     test,
     say,
-    prefetch,
+    loading: () => mode === 'loading',
 
-    async fetchFile(path) { return fetchBytes(path); },
-    decodePicture(path) { return decodeBytes(path); },
+    fetchFile: WingmereFiles.fetchBytes,
+    decodePicture: WingmereFiles.decodePicture,
     makeCell(rgba, w, h) {
       const c = document.createElement('canvas');
       c.width = w;
@@ -448,23 +394,11 @@ const Wingmere = (() => {
       });
     },
 
-    // A sound is taken once its file has arrived; it decodes meanwhile on
-    // the browser's own threads (the long tune takes most of a second), and
-    // a play asked for before it is ready begins when it is.
-    async loadSound(path) {
-      const bytes = await fetchBytes(path);
-      if (!bytes) return 0;
-      if (!decoder) decoder = new OfflineAudioContext(2, 1, SampleRate);
-      const snd = {buffer: null, failed: false, ready: null};
-      // decodeAudioData takes the buffer over: give it a copy.
-      snd.ready = decoder.decodeAudioData(bytes.slice().buffer).then(
-        b => { snd.buffer = b; },
-        () => { snd.failed = true; });
-      sounds.push(snd);
-      return sounds.length - 1;
-    },
+    // A sound's handle comes at once; a play asked for before the sound is
+    // ready begins when it is.
+    loadSound: WingmereFiles.loadSound,
     play(snd) {
-      const s = sounds[snd];
+      const s = WingmereFiles.sound(snd);
       if (!s || s.failed) return 0;
       startAudio();
       if (!audio) return 0;
@@ -479,7 +413,7 @@ const Wingmere = (() => {
       const p = {src: null, end: Infinity};
       plays.set(chn, p);
       const start = () => {
-        if (plays.get(chn) !== p) return;  // stopped while decoding
+        if (plays.get(chn) !== p) return;  // stopped while it came
         if (!s.buffer) return plays.delete(chn);
         p.src = audio.createBufferSource();
         p.src.buffer = s.buffer;
@@ -539,36 +473,4 @@ const Wingmere = (() => {
       });
     },
   };
-})();
-
-// Start-up: check what the game needs from the browser, then load it.
-(() => {
-  const notice = document.getElementById('notice');
-  const missing = [];
-  if (typeof WebAssembly !== 'object') missing.push('WebAssembly');
-  if (!window.AudioContext || !window.OfflineAudioContext)
-    missing.push('Web Audio');
-  if (missing.length) {
-    notice.textContent = 'Wingmere-2 braucht einen Browser mit ' +
-      missing.join(' und ') + '. Dieser Browser kann das nicht.';
-    notice.classList.add('error');
-    return;
-  }
-  Wingmere.prefetch();
-  window.Module = {
-    print: text => console.log(text),
-    printErr: text => console.error(text),
-    onAbort: () => {
-      notice.textContent = 'Wingmere-2 ist abgestürzt. Lade die Seite neu.';
-      notice.classList.add('error');
-      notice.hidden = false;
-    },
-  };
-  const script = document.createElement('script');
-  script.src = 'wingmere2.js';
-  script.onerror = () => {
-    notice.textContent = 'Wingmere-2 konnte nicht geladen werden.';
-    notice.classList.add('error');
-  };
-  document.body.appendChild(script);
 })();

@@ -69,8 +69,8 @@ EM_JS(int, wm_take_events, (int* out, int max_ints), {
   return events.length;
 });
 EM_ASYNC_JS(void, wm_wait_input, (int ms), { await Wingmere.waitInput(ms); });
-EM_ASYNC_JS(int, wm_load_sound, (const char* path),
-            { return await Wingmere.loadSound(UTF8ToString(path)); });
+EM_JS(int, wm_load_sound, (const char* path),
+      { return Wingmere.loadSound(UTF8ToString(path)); });
 EM_JS(double, wm_play, (int snd), { return Wingmere.play(snd); });
 EM_JS(int, wm_playing, (double chn), { return Wingmere.playing(chn); });
 EM_JS(void, wm_stop, (double chn), { Wingmere.stop(chn); });
@@ -207,12 +207,10 @@ class WebPlatform final : public PolledInput {
     }
   }
 
-  // Sounds are kept per path, so a second game finds them ready.
+  // The page hands out a sound's handle at once and fetches it behind the
+  // game; it keeps each sound per path, so a second game finds it ready.
   Sound LoadSound(const std::string& path) override {
-    auto it = sounds_.find(path);
-    if (it == sounds_.end())
-      it = sounds_.emplace(path, wm_load_sound(path.c_str())).first;
-    return it->second;
+    return wm_load_sound(path.c_str());
   }
   Channel PlaySound(Sound snd) override {
     return static_cast<Channel>(wm_play(snd));
@@ -240,6 +238,7 @@ class WebPlatform final : public PolledInput {
     Pump();
   }
 
+  bool InPage() const override { return true; }
   void Notify(const std::string& text) override { ShowBox(text, false); }
   bool Confirm(const std::string& text) override { return ShowBox(text, true); }
 
@@ -423,7 +422,6 @@ class WebPlatform final : public PolledInput {
   int font_ = 0;
   std::vector<Picture> pictures_;
   std::map<std::string, Image> loaded_;
-  std::map<std::string, Sound> sounds_;
   std::array<int, 3> cls_{0, 0, 0};
   std::array<int, 3> color_{255, 255, 255};
   float rot_ = 0, sx_ = 1, sy_ = 1;

@@ -1,0 +1,125 @@
+// Start-up: checks what the game needs from the browser, then fetches the
+// game's code. Whatever fails to arrive is told in words a screen reader
+// reads too, with a button that fetches it again; the page never waits
+// for ever on "lädt".
+'use strict';
+
+(() => {
+  const CodeScript = 'wingmere2.js';
+  const CodeFile = 'wingmere2.wasm';
+  const notice = document.getElementById('notice');
+
+  function loading() {
+    notice.classList.remove('error');
+    notice.removeAttribute('role');
+    notice.textContent = 'Wingmere-2 lädt …';
+  }
+
+  // Replaces the notice with `text`, and with a button that calls `retry`.
+  function fail(text, retry, label = 'Noch einmal versuchen') {
+    const p = document.createElement('p');
+    p.textContent = text;
+    notice.replaceChildren(p);
+    notice.classList.add('error');
+    notice.setAttribute('role', 'alert');
+    notice.hidden = false;
+    if (!retry) return;
+    const again = document.createElement('button');
+    again.type = 'button';
+    again.className = 'action';
+    again.textContent = label;
+    again.addEventListener('click', () => {
+      loading();
+      retry();
+    }, {once: true});
+    notice.append(again);
+    again.focus();
+  }
+  const notArrived = file => new Promise(retry => fail(
+    `Wingmere-2 konnte nicht geladen werden: ${file} ist nicht ` +
+    'angekommen. Prüfe die Verbindung und versuche es noch einmal.', retry));
+
+  // A sound that never arrived: the game goes on without it, the player
+  // is told how to get it.
+  function soundLost(path) {
+    let banner = document.getElementById('lost');
+    if (!banner) {
+      banner = document.createElement('div');
+      banner.id = 'lost';
+      banner.setAttribute('role', 'alert');
+      const reload = document.createElement('button');
+      reload.type = 'button';
+      reload.className = 'action';
+      reload.textContent = 'Seite neu laden';
+      reload.addEventListener('click', () => location.reload());
+      banner.append(document.createElement('p'), reload);
+      document.getElementById('stage').append(banner);
+    }
+    banner.firstChild.textContent = `Der Klang ${path} ist nicht ` +
+      'angekommen; das Spiel bleibt ohne ihn. Lade die Seite neu.';
+  }
+
+  const missing = [];
+  if (typeof WebAssembly !== 'object') missing.push('WebAssembly');
+  if (!window.AudioContext || !window.OfflineAudioContext)
+    missing.push('Web Audio');
+  if (missing.length) {
+    fail('Wingmere-2 braucht einen Browser mit ' + missing.join(' und ') +
+         '. Dieser Browser kann das nicht.');
+    return;
+  }
+
+  WingmereFiles.hooks.arrived = n => {
+    if (Wingmere.loading() &&
+        !notice.classList.contains('error'))
+      Wingmere.say(`Wingmere-2 lädt … ${n}`);
+  };
+  WingmereFiles.hooks.lost = soundLost;
+  fetch('files.txt')
+    .then(r => r.ok ? r.text() : '')
+    .then(text => WingmereFiles.prefetch(text.split('\n').filter(Boolean)
+      .map(line => {
+        const [path, size] = line.split(' ');
+        return {path, size: Number(size)};
+      })))
+    .catch(() => {});
+
+  // The code is fetched here rather than by Emscripten's loader, so that
+  // a failure is told and fetched again when the player asks.
+  async function instantiate(imports, done) {
+    for (;;) {
+      try {
+        const r = await fetch(CodeFile);
+        if (r.ok) {
+          const {instance, module} =
+            await WebAssembly.instantiate(await r.arrayBuffer(), imports);
+          return done(instance, module);
+        }
+      } catch (e) {
+        console.warn(`Wingmere-2: ${CodeFile}: ${e.message}`);
+      }
+      await notArrived(CodeFile);
+    }
+  }
+
+  window.Module = {
+    print: text => console.log(text),
+    printErr: text => console.error(text),
+    instantiateWasm(imports, done) {
+      instantiate(imports, done);
+      return {};
+    },
+    onAbort: () => fail('Wingmere-2 ist abgestürzt. Lade die Seite neu.',
+                        () => location.reload(), 'Seite neu laden'),
+  };
+  function loadScript() {
+    const script = document.createElement('script');
+    script.src = CodeScript;
+    script.onerror = () => {
+      script.remove();
+      notArrived(CodeScript).then(loadScript);
+    };
+    document.body.append(script);
+  }
+  loadScript();
+})();
