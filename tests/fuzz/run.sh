@@ -17,7 +17,7 @@ secs=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD:-$root/build-fuzz}
 targets=("$@")
 bash "$root/scripts/deps.sh" --fuzz
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_png fuzz_ogg)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_png fuzz_ogg fuzz_recording)
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -36,6 +36,7 @@ for t in "${targets[@]}"; do
   case $t in
   fuzz_png) ext=png seeds=("$assets/img") ;;
   fuzz_ogg) ext=ogg seeds=("$assets/snd") ;;
+  fuzz_recording) ext=rec seeds=() ;;
   *) echo "unknown target $t" >&2; exit 2 ;;
   esac
   corpus=$build/corpus/$t

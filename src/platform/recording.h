@@ -1,0 +1,110 @@
+// A recorded game: everything the machine told the game, in the order the
+// game asked, so that playing it again gives the same game. It holds the
+// random seed, each take-in of window input (the events it brought, most
+// often none), each clock reading, each wait for input, each message box's
+// answer with how long it stayed open, and the exit code.
+//
+// On disk: the magic "Wm2Rec\r\n", the format version (2 bytes), the
+// length of the body (4 bytes), the body, and a CRC-32 over all before it
+// (4 bytes); numbers little-endian. The body is a list of entries, each a
+// tag byte and unsigned LEB128 numbers; signed numbers are zigzagged. Runs
+// keep it small: a clock read many times at one value is one entry, and so
+// are many take-ins that brought nothing. Clock readings are stored as
+// their difference from the previous one, and an event's fields as their
+// difference from the previous event's.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// One input event as stored: its kind and three numbers whose meaning the
+// kind gives (positions, a button, a key and its character).
+struct RecEvent {
+  std::uint8_t kind = 0;
+  std::int32_t a = 0, b = 0, c = 0;
+  bool operator==(const RecEvent&) const = default;
+};
+
+struct RecEntry {
+  enum Kind : std::uint8_t { Seed = 1, Clock, Idle, Events, Box, Wait, End };
+  Kind kind = End;
+  // Seed: the seed. Clock: the reading. Box: 1 for OK, 0 for Cancel.
+  // Wait: milliseconds waited. End: the exit code.
+  std::uint32_t value = 0;
+  // Clock: readings of this value in a row. Idle: take-ins that brought
+  // nothing. Box: milliseconds it stayed open.
+  std::uint32_t count = 1;
+  std::vector<RecEvent> events;  // Events: what one take-in brought
+  bool operator==(const RecEntry&) const = default;
+};
+
+struct Recording {
+  std::vector<RecEntry> entries;  // the last one is End
+};
+
+inline constexpr std::uint16_t RecordingVersion = 1;
+// Event kinds are stored in a tag's low four bits.
+inline constexpr std::uint8_t MaxRecEventKind = 15;
+
+// Builds a recording entry by entry, joining runs as they come, so that a
+// game records in little memory and at little cost per call.
+class RecordingWriter {
+ public:
+  void Seed(std::uint32_t seed);
+  void Clock(std::uint32_t reading);
+  void TakeIn(const std::vector<RecEvent>& events);
+  void Box(bool ok, std::uint32_t open_ms);
+  void Wait(std::uint32_t ms);
+  // The whole file, ending the game with `exit_code`.
+  std::vector<std::uint8_t> Finish(int exit_code);
+
+ private:
+  void FlushRuns();
+  void Put(std::uint64_t v);
+  void PutSigned(std::int32_t v);
+
+  std::vector<std::uint8_t> body_;
+  std::uint32_t last_clock_ = 0;
+  std::uint32_t clock_run_ = 0;  // readings of last_clock_ not yet written
+  std::uint32_t idle_run_ = 0;   // empty take-ins not yet written
+  RecEvent last_event_;
+};
+
+// Why a file is not a recording that can be played.
+enum class RecordingError {
+  None,
+  Missing,       // no such file
+  Folder,        // a folder, not a file
+  Unreadable,    // no permission, or not a regular file
+  Empty,         // no bytes at all
+  TooLarge,      // far beyond any game's recording
+  NotRecording,  // does not begin as a recording
+  NewerVersion,  // written by a later version of the game
+  Cut,           // ends before its end
+  Trailing,      // bytes after its end
+  Damaged,       // changed somewhere: checksum or contents wrong
+};
+
+struct RecordingResult {
+  std::optional<Recording> recording;
+  RecordingError error = RecordingError::None;
+};
+
+// Checks and decodes a whole recording; never reads outside `data`.
+RecordingResult ParseRecording(const std::uint8_t* data, std::size_t size);
+RecordingResult LoadRecording(const std::string& path);
+// The reason in German and in English, one line each.
+std::string RecordingErrorText(RecordingError error);
+
+// Writes `bytes` to `path` whole, through a temporary file beside it, so a
+// failed write never leaves a half recording. False on any failure.
+bool SaveRecording(const std::string& path,
+                   const std::vector<std::uint8_t>& bytes);
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size);
+
+}  // namespace plat
