@@ -35,6 +35,7 @@ emcmake cmake -S src/platform/web -B build-web/wasm \
 cmake --build build-web/wasm -j"$jobs"
 rm -rf "$site/img" "$site/snd"
 cp -r build-web/native/img build-web/native/snd "$site/"
+cp build-web/native/icons/32.png "$site/favicon.png"
 # The page fetches the files listed, with their sizes, as soon as it opens.
 (cd "$site" && find img snd -type f -printf '%p %s\n' | sort >files.txt)
 echo "Built the page in $site"

@@ -46,10 +46,10 @@ for ((i = 0; i < reps; i++)); do
   echo "round $((i + 1)) of $reps" >&2
   SDL_AUDIODRIVER=dummy LD_PRELOAD=$root/build-perf/present_stamp.so \
     build-perf/bench_spawn build-perf/wingmere2 | grep help_ms | record desktop
-  web "$url/site/" startup | record web
+  web "$url/site/?test" startup | record web
 done
 for ((i = 0; i < 3; i++)); do
-  web "$url/site/" fps | record web
+  web "$url/site/?test" fps | record web
   web "$url/bench/web_draw.html" draw | record draw
 done
 

@@ -19,5 +19,6 @@ source "$here/serve.sh"
 serve_dir "$site"
 trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG"' EXIT
 
-WINGMERE_URL="http://127.0.0.1:$PORT/" WINGMERE_OUT="$out" \
-  node --test game.test.mjs files.test.mjs
+# The page in its test mode, which gives the tests their hooks.
+WINGMERE_URL="http://127.0.0.1:$PORT/?test" WINGMERE_OUT="$out" \
+  node --test game.test.mjs files.test.mjs page.test.mjs

@@ -17,10 +17,13 @@ const Wingmere = (() => {
 
   // What the page is showing: 'loading', 'help', 'play', 'box' or 'ended'.
   let mode = 'loading';
-  // What the browser tests read: a copy of the mode, the frames shown and
-  // the pictures drawn in the last one. Nothing of the page reads it back.
+  // What the browser tests read, only in the page's test mode (?test): a
+  // copy of the mode, the frames shown, the pictures drawn in the last one.
+  // Nothing of the page reads it back; without the test mode the game does
+  // not report its drawings at all.
+  const testMode = new URLSearchParams(location.search).has('test');
   const test = {state: mode, box: null, frames: 0, draws: []};
-  window.wingmereTest = test;
+  if (testMode) window.wingmereTest = test;
   function setMode(m) {
     mode = test.state = m;
   }
@@ -316,6 +319,7 @@ const Wingmere = (() => {
   return {
     test,
     say,
+    testMode,
     loading: () => mode === 'loading',
 
     fetchFile: WingmereFiles.fetchBytes,

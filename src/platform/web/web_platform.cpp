@@ -81,7 +81,9 @@ EM_JS(void, wm_draw_glyph,
       {
         Wingmere.drawGlyph(atlas, ax, ay, aw, ah, x, y, deg, sx, sy, r, g, b);
       });
-// For the page's test hook: which picture was drawn where this frame.
+// For the page's test hook: which picture was drawn where this frame. Only
+// in the page's test mode; the players' page is told nothing per drawing.
+EM_JS(int, wm_test_mode, (), { return Wingmere.testMode ? 1 : 0; });
 EM_JS(void, wm_name_picture, (int img, const char* path),
       { Wingmere.namePicture(img, UTF8ToString(path)); });
 EM_JS(void, wm_drawn, (int img, float x, float y),
@@ -150,6 +152,7 @@ class WebPlatform final : public PolledInput {
       wm_open(title_.c_str());
       const Pixels atlas = GlyphAtlas(AllGlyphs());
       font_ = wm_make_cell(atlas.rgba.data(), atlas.w, atlas.h);
+      test_mode_ = wm_test_mode() != 0;
       open_ = true;
     }
     schedule_ = StartSchedule(NowMs());
@@ -174,7 +177,7 @@ class WebPlatform final : public PolledInput {
     const int cell = pic->cells[static_cast<std::size_t>(frame)];
     wm_draw(cell, x, y, pic->hx, pic->hy, rot_, sx_, sy_, color_[0], color_[1],
             color_[2]);
-    wm_drawn(img, x, y);
+    if (test_mode_) wm_drawn(img, x, y);
   }
 
   void DrawText(const std::string& text, float x, float y) override {
@@ -395,7 +398,7 @@ class WebPlatform final : public PolledInput {
     pictures_.push_back(std::move(pic));
     const Image img = static_cast<Image>(pictures_.size());
     loaded_[key] = img;
-    wm_name_picture(img, path.c_str());
+    if (test_mode_) wm_name_picture(img, path.c_str());
     return img;
   }
 
@@ -419,6 +422,7 @@ class WebPlatform final : public PolledInput {
 
   std::string title_;
   bool open_ = false;
+  bool test_mode_ = false;
   int font_ = 0;
   std::vector<Picture> pictures_;
   std::map<std::string, Image> loaded_;

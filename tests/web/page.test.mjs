@@ -1,0 +1,86 @@
+// The page as players get it: locked down to its own files, with no test
+// hooks unless asked for.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+
+import {collectErrors, launch, until} from './browser.mjs';
+
+const url = process.env.WINGMERE_URL;  // in the page's test mode
+const plain = Object.assign(new URL(url), {search: ''}).href;
+let browser;
+
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.closeAll();
+});
+
+const Clear = [200, 180, 150];  // the help screen's colour
+
+test('only the page\'s own scripts run, and play breaks no rule of the page',
+     async () => {
+  const page = await browser.newPage();
+  try {
+    await page.evaluateOnNewDocument(() => {
+      window.violations = [];
+      document.addEventListener('securitypolicyviolation', e => violations.push(
+        `${e.effectiveDirective} ${e.blockedURI}`));
+    });
+    await page.goto(url);
+    await until(page, 'the help screen', () => wingmereTest.state === 'help');
+    await page.keyboard.press('a');
+    await until(page, 'play', () => wingmereTest.frames > 60);
+    // A scolding box and back: the dialog and its styles.
+    const r = await page.$eval('#game', c => c.getBoundingClientRect().toJSON());
+    await page.mouse.click(r.x + r.width * 400 / 863, r.y + r.height * 300 / 600);
+    await until(page, 'the box', () => wingmereTest.box);
+    await page.keyboard.press('Enter');
+    await until(page, 'play again', () => wingmereTest.state === 'play');
+    assert.deepEqual(await page.evaluate(() => violations), []);
+
+    // Script and style put into the page by anyone else do nothing.
+    const injected = await page.evaluate(() => {
+      const s = document.createElement('script');
+      s.textContent = 'window.injected = true;';
+      document.body.append(s);
+      const st = document.createElement('style');
+      st.textContent = '#stage { display: none; }';
+      document.head.append(st);
+      return window.injected === true ||
+             getComputedStyle(document.getElementById('stage')).display ===
+               'none';
+    });
+    assert.equal(injected, false);
+    await until(page, 'both reported', () => violations.length === 2);
+  } finally {
+    await page.close();
+  }
+});
+
+test('without the test mode there are no hooks, and the game plays',
+     async () => {
+  const page = await browser.newPage();
+  const errors = collectErrors(page);
+  try {
+    await page.goto(plain);
+    // The help screen, seen on the canvas: its clear colour, no notice.
+    await until(page, 'the help screen', Clear => {
+      const c = document.getElementById('game');
+      const px = c.getContext('2d').getImageData(2, 2, 1, 1).data;
+      return document.getElementById('notice').hidden &&
+             Clear.every((v, i) => Math.abs(px[i] - v) <= 2);
+    }, Clear);
+    assert.equal(await page.evaluate(() => typeof window.wingmereTest),
+                 'undefined');
+    await page.keyboard.press('a');
+    await until(page, 'the scene', Clear => {
+      const c = document.getElementById('game');
+      const px = c.getContext('2d').getImageData(2, 2, 1, 1).data;
+      return !Clear.every((v, i) => Math.abs(px[i] - v) <= 2);
+    }, Clear);
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
