@@ -21,4 +21,4 @@ trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG"' EXIT
 
 # The page in its test mode, which gives the tests their hooks.
 WINGMERE_URL="http://127.0.0.1:$PORT/?test" WINGMERE_OUT="$out" \
-  node --test game.test.mjs files.test.mjs page.test.mjs
+  node --test game.test.mjs files.test.mjs page.test.mjs touch.test.mjs

@@ -61,20 +61,27 @@ const Wingmere = (() => {
     smooth = true;  // a resized canvas starts from the default state
     ctx.drawImage(old, 0, 0, w, h);
   }
+  function fitBacking() {
+    const r = canvas.getBoundingClientRect();
+    const dpr = window.devicePixelRatio || 1;
+    resizeBacking(Math.round(r.width * dpr), Math.round(r.height * dpr));
+  }
   function watchSize() {
     document.documentElement.style.setProperty('--game-w', W);
     document.documentElement.style.setProperty('--game-h', H);
     canvas.width = W;
     canvas.height = H;
-    new ResizeObserver(([e]) => {
-      // Exact device pixels where the browser tells them (Chromium does,
-      // and also on a zoom or a move to a screen of another density).
-      const d = e.devicePixelContentBoxSize?.[0];
-      if (d) return resizeBacking(d.inlineSize, d.blockSize);
-      const dpr = window.devicePixelRatio || 1;
-      resizeBacking(Math.round(e.contentRect.width * dpr),
-                    Math.round(e.contentRect.height * dpr));
-    }).observe(canvas);
+    new ResizeObserver(fitBacking).observe(canvas);
+    // A zoom or a move to a screen of another density changes the ratio
+    // alone; the query for the present ratio then stops matching.
+    const watchRatio = () => {
+      matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+        .addEventListener('change', () => {
+          fitBacking();
+          watchRatio();
+        }, {once: true});
+    };
+    watchRatio();
   }
   watchSize();
 
@@ -120,6 +127,8 @@ const Wingmere = (() => {
 
   // Never throws: a browser that refuses sound still lets the key or touch
   // that asked for it reach the game.
+  test.audio = () => audio?.state ?? 'none';
+
   function startAudio() {
     try {
       if (!audio) audio = new AudioContext({sampleRate: WingmereFiles.SampleRate});

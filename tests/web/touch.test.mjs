@@ -1,0 +1,289 @@
+// The game by touch on an emulated tablet and phone in headless Chromium:
+// taps and drags as a finger gives them, a hidden page, a sharp picture.
+// Moves and shakes are judged by the canvas's pixels; every wait polls
+// with a deadline.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {KnownDevices} from 'puppeteer-core';
+
+import {collectErrors, launch, until} from './browser.mjs';
+
+const url = process.env.WINGMERE_URL;
+const out = process.env.WINGMERE_OUT;
+const Net = 'img/Net.png';
+const Butterfly = /^img\/\d+\.png$/;
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.closeAll(); });
+
+// A page on an emulated device, at the help screen.
+async function open(device) {
+  const page = await browser.newPage();
+  await page.emulate(KnownDevices[device]);
+  const errors = collectErrors(page);
+  await page.goto(url, {waitUntil: 'domcontentloaded', timeout: 120000});
+  await until(page, 'the help screen',
+              () => window.wingmereTest?.state === 'help');
+  return {page, errors};
+}
+
+// Game pixels to page (CSS) pixels.
+async function point(page, x, y) {
+  const r = await page.$eval('#game', c => {
+    const b = c.getBoundingClientRect();
+    return {left: b.left, top: b.top, sx: b.width / Layout.CanvasW,
+            sy: b.height / Layout.CanvasH};
+  });
+  return [r.left + x * r.sx, r.top + y * r.sy];
+}
+const tap = async (page, x, y) => page.touchscreen.tap(...await point(page, x, y));
+const frames = page => page.evaluate(() => wingmereTest.frames);
+const framesPast = (page, n, k = 10) =>
+  until(page, `${k} more frames`, ([n, k]) => wingmereTest.frames >= n + k,
+        [n, k]);
+
+// Watches every frame in the page. A shake moves the whole background, so
+// in a strip of meadow along the playfield's bottom, with its flowers,
+// more than a sixth of the columns change from one frame to the next; the
+// net or a butterfly crossing it changes an eighth at most.
+function watchFrames(page) {
+  return page.evaluate(re => {
+    const c = document.getElementById('game');
+    const cx = c.getContext('2d', {willReadFrequently: true});
+    const bfly = new RegExp(re);
+    let prev = null;
+    window.seen = {shaken: 0, butterflies: 0};
+    wingmereTest.onFrame = draws => {
+      const ky = c.height / Layout.CanvasH;
+      const w = Math.round(c.width / Layout.CanvasW * (Layout.FieldW - 20));
+      const h = Math.max(2, Math.round(ky * 4));
+      const px = cx.getImageData(0, Math.round(ky * (Layout.FieldH - 16)),
+                                 w, h).data;
+      if (prev) {
+        let changed = 0;
+        for (let x = 0; x < w; ++x) {
+          for (let y = 0; y < h; ++y) {
+            const i = 4 * (y * w + x);
+            if (Math.abs(px[i] - prev[i]) + Math.abs(px[i + 1] - prev[i + 1]) +
+                Math.abs(px[i + 2] - prev[i + 2]) > 24) {
+              ++changed;
+              break;
+            }
+          }
+        }
+        if (changed > w / 6) ++seen.shaken;
+      }
+      prev = px;
+      seen.butterflies = draws.filter(d => bfly.test(d.path)).length;
+    };
+  }, Butterfly.source);
+}
+
+// Pixels of the canvas around a game point, as the screen shows them.
+function patch(page, x, y, r) {
+  return page.evaluate((x, y, r) => {
+    const c = document.getElementById('game');
+    const kx = c.width / Layout.CanvasW, ky = c.height / Layout.CanvasH;
+    return Array.from(c.getContext('2d').getImageData(
+      Math.round(kx * (x - r)), Math.round(ky * (y - r)),
+      Math.round(kx * 2 * r), Math.round(ky * 2 * r)).data);
+  }, x, y, r);
+}
+function differ(a, b) {
+  let n = 0;
+  for (let i = 0; i < a.length; i += 4)
+    if (Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) +
+        Math.abs(a[i + 2] - b[i + 2]) > 60) ++n;
+  return n;
+}
+
+// Share of the help text's ink in in-between shades, from a screenshot: ink
+// is what differs from the clear colour; in between is ink that is not
+// black either.
+async function inBetweenShare(page) {
+  const png = await page.screenshot({encoding: 'base64'});
+  return page.evaluate(async png => {
+    const bytes = Uint8Array.from(atob(png), ch => ch.charCodeAt(0));
+    const bmp = await createImageBitmap(new Blob([bytes]));
+    const c = document.createElement('canvas');
+    c.width = bmp.width;
+    c.height = bmp.height;
+    const cx = c.getContext('2d');
+    cx.drawImage(bmp, 0, 0);
+    const k = bmp.width / window.innerWidth;
+    const g = document.getElementById('game').getBoundingClientRect();
+    const s = g.width / Layout.CanvasW;
+    // The five lines of text below the species.
+    const x0 = Math.round(k * (g.left + 50 * s)), y0 = Math.round(k * (g.top + 398 * s));
+    const w = Math.round(k * 640 * s), h = Math.round(k * 196 * s);
+    const px = cx.getImageData(x0, y0, w, h).data;
+    const clear = [200, 180, 150];
+    let ink = 0, between = 0;
+    for (let i = 0; i < px.length; i += 4) {
+      const dc = Math.abs(px[i] - clear[0]) + Math.abs(px[i + 1] - clear[1]) +
+                 Math.abs(px[i + 2] - clear[2]);
+      if (dc <= 24) continue;
+      ++ink;
+      if (px[i] + px[i + 1] + px[i + 2] > 24) ++between;
+    }
+    return {ink, between, share: between / ink};
+  }, png);
+}
+
+describe('on a tablet', () => {
+  let page, errors;
+  before(async () => ({page, errors} = await open('iPad Mini landscape')));
+  after(async () => { await page?.close(); });
+
+  test('the help text is sharp at devicePixelRatio 2', async () => {
+    assert.equal(await page.evaluate(() => devicePixelRatio), 2);
+    const m = await inBetweenShare(page);
+    await page.screenshot({path: path.join(out, 'tablet-help.png')});
+    assert.ok(m.ink > 20000, `help text found (${m.ink} ink pixels)`);
+    assert.ok(m.share <= 0.15,
+              `${(100 * m.share).toFixed(1)} % of the ink in between`);
+  });
+
+  test('a tap leaves the help screen', async () => {
+    await tap(page, 400, 500);
+    await until(page, 'the scene', () =>
+      wingmereTest.draws.some(d => d.path === 'img/Bckg.png'));
+    // The scene covers the clear colour of the help screen.
+    const px = await patch(page, 200, 560, 20);
+    let clear = 0;
+    for (let i = 0; i < px.length; i += 4)
+      if (Math.abs(px[i] - 200) + Math.abs(px[i + 1] - 180) +
+          Math.abs(px[i + 2] - 150) <= 6) ++clear;
+    assert.ok(clear < px.length / 40, `scene drawn (${clear} clear pixels)`);
+  });
+
+  test('a fast drag shakes the scene', async () => {
+    await watchFrames(page);
+    const deadline = Date.now() + 60000;
+    // Below the pane, where the finger's stroke strikes no glass.
+    while (!(await page.evaluate(() => seen.shaken))) {
+      assert.ok(Date.now() < deadline, 'the drag never shook the scene');
+      await page.touchscreen.touchStart(...await point(page, 100, 500));
+      for (let i = 1; i <= 8; ++i)
+        await page.touchscreen.touchMove(
+          ...await point(page, 100 + 75 * i, i % 2 ? 560 : 480));
+      await page.touchscreen.touchEnd();
+    }
+  });
+
+  test('the ? button opens the help screen, a tap leaves it', async () => {
+    await until(page, 'play', () => wingmereTest.state === 'play');
+    const help = await page.$('#help');
+    assert.ok(await help.isVisible(), 'the help button is shown');
+    await help.tap();
+    await until(page, 'the help screen', () => wingmereTest.state === 'help');
+    await tap(page, 400, 300);
+    await until(page, 'play', () => wingmereTest.state === 'play');
+  });
+
+  test('a hidden page draws nothing and suspends its sound; it resumes',
+       async () => {
+    assert.equal(await page.evaluate(() => wingmereTest.audio()), 'running');
+    const other = await browser.newPage();
+    let at;
+    try {
+      await other.bringToFront();
+      await until(page, 'the page hidden', () => document.hidden);
+      at = await page.evaluate(() => ({
+        frames: wingmereTest.frames, clock: Wingmere.now(),
+        since: performance.now()}));
+      const canvas = await patch(page, 400, 300, 400);
+      // Long enough for dozens of frames, had the page drawn any.
+      await until(page, 'half a second hidden',
+                  since => performance.now() - since > 500, at.since);
+      const still = await page.evaluate(() => ({
+        frames: wingmereTest.frames, audio: wingmereTest.audio()}));
+      assert.equal(still.frames, at.frames, 'frames drawn while hidden');
+      assert.equal(still.audio, 'suspended');
+      assert.equal(differ(canvas, await patch(page, 400, 300, 400)), 0,
+                   'the canvas changed while hidden');
+    } finally {
+      await other.close();
+    }
+    await page.bringToFront();
+    const n = await frames(page);
+    await framesPast(page, n);
+    const back = await page.evaluate(() => ({
+      audio: wingmereTest.audio(), clock: Wingmere.now(),
+      since: performance.now()}));
+    assert.equal(back.audio, 'running');
+    assert.ok(back.clock - at.clock < back.since - at.since - 400,
+              'the game\'s clock went on while hidden');
+  });
+
+  test('the page neither scrolls nor zooms under fingers', async () => {
+    const cdp = await page.target().createCDPSession();
+    const [x, y] = await point(page, 150, 480);
+    const touch = (type, pts) => cdp.send('Input.dispatchTouchEvent',
+                                          {type, touchPoints: pts});
+    // Two fingers spread apart, then one swipe upwards.
+    await touch('touchStart', [{x: x - 20, y}, {x: x + 20, y}]);
+    for (let d = 40; d <= 200; d += 40)
+      await touch('touchMove', [{x: x - d, y}, {x: x + d, y}]);
+    await touch('touchEnd', []);
+    await page.touchscreen.touchStart(x, y + 50);
+    await page.touchscreen.touchMove(x, y - 250);
+    await page.touchscreen.touchEnd();
+    await framesPast(page, await frames(page));
+    const v = await page.evaluate(() => ({
+      scale: visualViewport.scale, top: visualViewport.pageTop,
+      scroll: document.scrollingElement.scrollTop}));
+    assert.deepEqual(v, {scale: 1, top: 0, scroll: 0});
+  });
+
+  test('the tablet page logged no error', () => {
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe('on a phone', () => {
+  let page, errors;
+  before(async () => ({page, errors} = await open('iPhone 13 landscape')));
+  after(async () => { await page?.close(); });
+
+  test('a tap on the pane opens the box; a tap on OK closes it', async () => {
+    await tap(page, 400, 500);
+    await until(page, 'play', () => wingmereTest.state === 'play');
+    // Near the pane's lower right corner: a tap mapped wrongly misses it.
+    await tap(page, 545, 422);
+    await until(page, 'the box', () => wingmereTest.box);
+    const ok = await page.$('#box-ok');
+    const b = await ok.boundingBox();
+    const box = await page.$eval('#box', d => ({
+      modal: d.matches(':modal'), text: d.textContent,
+      focus: document.activeElement.id}));
+    await page.screenshot({path: path.join(out, 'phone-box.png')});
+    assert.ok(box.modal, 'a modal dialog');
+    assert.match(box.text, /Du Vandale!/);
+    assert.equal(box.focus, 'box-ok');
+    assert.ok(b.width >= 44 && b.height >= 44,
+              `OK is ${b.width} x ${b.height} CSS px`);
+    const vp = page.viewport();
+    assert.ok(b.x >= 0 && b.y >= 0 && b.x + b.width <= vp.width &&
+              b.y + b.height <= vp.height, 'OK on the screen');
+    const n = await frames(page);
+    await ok.tap();
+    await until(page, 'the box to close', () => wingmereTest.box === null);
+    await framesPast(page, n);
+    assert.equal(await page.$eval('#box', d => d.open), false);
+  });
+
+  test('upright, the phone asks to be turned', async () => {
+    assert.equal(await page.$eval('#turn', e => e.checkVisibility()), false);
+    await page.emulate(KnownDevices['iPhone 13']);
+    await until(page, 'the hint', () =>
+      document.getElementById('turn').checkVisibility());
+    assert.match(await page.$eval('#turn', e => e.textContent), /quer/);
+  });
+
+  test('the phone page logged no error', () => {
+    assert.deepEqual(errors, []);
+  });
+});
