@@ -22,15 +22,29 @@ lines=$(wc -l <"$T/nodisplay.err")
 }
 note "said: $(cat "$T/nodisplay.err")"
 
-note "window"
+note "one window, shown once"
+# What a window manager sees: every top-level window made and shown. xev
+# listens once it reports a mark set on the root window.
+stdbuf -oL xev -root -event substructure -event property >"$T/xev" 2>&1 &
+XEV_PID=$!
+trap 'kill "$XEV_PID" 2>/dev/null || true; e2e_cleanup' EXIT
+until grep -q _E2E_MARK "$T/xev"; do
+  kill -0 "$XEV_PID" 2>/dev/null || fail "xev did not start: $(cat "$T/xev")"
+  xprop -root -f _E2E_MARK 8s -set _E2E_MARK 1
+  sleep 0.1
+done
 start_game
 find_window
+poll_shots help 30 is_help || fail "no help screen (clear colour and text)"
+made=$(grep -c '^CreateNotify' "$T/xev") || true
+shown=$(grep -c '^MapNotify' "$T/xev") || true
+((made <= 2 && shown == 1)) ||
+  fail "$made windows made and $shown shown while starting, not one shown"
+note "$made made, $shown shown"
 geom=$(xwininfo -id "$WID")
 grep -q 'Width: 863$' <<<"$geom" && grep -q 'Height: 600$' <<<"$geom" ||
   fail "client area is not 863 x 600: $(grep -E 'Width|Height' <<<"$geom")"
 
-note "help screen"
-poll_shots help 30 is_help || fail "no help screen (clear colour and text)"
 HELP=$LAST
 
 note "a key leaves it for the scene"
@@ -47,19 +61,18 @@ awk -v f="$f" 'BEGIN {exit !(f > 0.3)}' ||
 note "the net at the pointer"
 net_seen() {
   local a=$1 b=$2 round
-  for round in $(seq 1 20); do
+  local x=$((${a% *} - 20)) y=$((${a#* } - 20))
+  near() {
+    awk -v f="$(diff_frac "$SCENE" "$1" "40x40+$x+$y")" 'BEGIN {exit !(f > 0.05)}'
+  }
+  plain() {
+    awk -v f="$(diff_frac "$SCENE" "$1" "40x40+$x+$y")" 'BEGIN {exit !(f < 0.01)}'
+  }
+  for round in $(seq 1 10); do
     xdotool mousemove --window "$WID" "${a% *}" "${a#* }"
-    sleep 0.2
-    shot "net-on-$round"
+    poll_shots "net-on-$round" 5 near || continue
     xdotool mousemove --window "$WID" "${b% *}" "${b#* }"
-    sleep 0.2
-    shot "net-off-$round"
-    local x=$((${a% *} - 20)) y=$((${a#* } - 20))
-    local on off
-    on=$(diff_frac "$SCENE" "net-on-$round" "40x40+$x+$y")
-    off=$(diff_frac "$SCENE" "net-off-$round" "40x40+$x+$y")
-    awk -v on="$on" -v off="$off" 'BEGIN {exit !(on > 0.05 && off < 0.01)}' &&
-      return 0
+    poll_shots "net-off-$round" 5 plain && return 0
   done
   return 1
 }

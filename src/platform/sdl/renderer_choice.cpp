@@ -20,10 +20,15 @@ bool IsSoftwareRasterizer(std::string_view gl_renderer) {
   });
 }
 
-RendererKind ChooseRenderer(std::string_view gl_renderer, const char* forced) {
+std::optional<RendererKind> ForcedRenderer(const char* forced) {
   const std::string_view f = forced ? forced : "";
   if (f == "software") return RendererKind::Software;
   if (f == "accelerated") return RendererKind::Accelerated;
+  return std::nullopt;
+}
+
+RendererKind ChooseRenderer(std::string_view gl_renderer, const char* forced) {
+  if (const auto f = ForcedRenderer(forced)) return *f;
   return IsSoftwareRasterizer(gl_renderer) ? RendererKind::Software
                                            : RendererKind::Accelerated;
 }

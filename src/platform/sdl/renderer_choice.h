@@ -1,6 +1,7 @@
 // Which of SDL's renderers the game draws with.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace plat {
@@ -10,6 +11,9 @@ enum class RendererKind { Accelerated, Software };
 // The environment variable that overrides the choice: "software" or
 // "accelerated". Anything else leaves it to ChooseRenderer.
 inline constexpr const char* RendererEnv = "WINGMERE_RENDERER";
+
+// The renderer the override names, if it names one.
+std::optional<RendererKind> ForcedRenderer(const char* forced);
 
 // True for Mesa's rasterizers that draw OpenGL on the processor (llvmpipe,
 // softpipe, swrast), told by the GL renderer string.

@@ -28,6 +28,7 @@
 #include "platform/repaint.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/events.h"
+#include "platform/sdl/gl_probe.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/x11_errors.h"
 
@@ -65,8 +66,10 @@ std::int64_t NowMs() {
 
 class SdlPlatform final : public PolledInput {
  public:
-  explicit SdlPlatform(const SdlOptions& options)
-      : audio_(std::make_unique<AudioOut>()), options_(options) {}
+  SdlPlatform(const SdlOptions& options, GlProbe probe)
+      : audio_(std::make_unique<AudioOut>()),
+        options_(options),
+        probe_(std::move(probe)) {}
 
   ~SdlPlatform() override {
     // The window and everything drawn on it go first, then the sound.
@@ -100,15 +103,21 @@ class SdlPlatform final : public PolledInput {
       std::fputs("wingmere2: no display to open the window on\n", stderr);
       return false;
     }
+    // The window is made for its renderer and shown only once that is
+    // settled: a window made without OpenGL would be replaced by SDL for an
+    // OpenGL renderer, and the desktop would see it come and go.
+    const std::optional<RendererKind> plan = PlannedRenderer();
+    const Uint32 gl =
+        plan == RendererKind::Software ? 0 : Uint32{SDL_WINDOW_OPENGL};
     window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, CanvasW, CanvasH,
-                                   0));
+                                   SDL_WINDOW_HIDDEN | gl));
     if (!window_) return Fail("cannot open the window");
     // Made windowed first, so that leaving full screen comes back to the
     // game's own size.
     SetWindowIcon();
     if (options_.fullscreen) ToggleFullscreen();
-    OpenRenderer();
+    OpenRenderer(plan);
     if (!renderer_) return Fail("cannot draw in the window");
     SDL_Renderer* r = renderer_.get();
     canvas_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
@@ -125,6 +134,7 @@ class SdlPlatform final : public PolledInput {
     if (!font_) return Fail("cannot make the font");
     SDL_SetTextureScaleMode(font_.get(), SDL_ScaleModeNearest);
 
+    SDL_ShowWindow(window_.get());
     SDL_StartTextInput();
     schedule_ = StartSchedule(NowMs());
     return true;
@@ -276,16 +286,27 @@ class SdlPlatform final : public PolledInput {
     window_.reset();
   }
 
-  // The accelerated renderer, unless it turns out to draw OpenGL on the
-  // processor or the player asked otherwise: then SDL's software renderer.
-  void OpenRenderer() {
-    const char* forced = SDL_getenv(RendererEnv);
+  // The renderer as far as it is known before the window exists: the
+  // player's choice, else the one the display's OpenGL calls for. Nothing
+  // when the probe could not tell.
+  std::optional<RendererKind> PlannedRenderer() {
+    if (const auto forced = ForcedRenderer(SDL_getenv(RendererEnv)))
+      return forced;
+    if (const auto name = probe_.Answer())
+      return ChooseRenderer(*name, nullptr);
+    return std::nullopt;
+  }
+
+  // The accelerated renderer, unless the plan says software or, unplanned,
+  // it turns out to draw OpenGL on the processor: then SDL's software
+  // renderer.
+  void OpenRenderer(std::optional<RendererKind> plan) {
     constexpr Uint32 Target = SDL_RENDERER_TARGETTEXTURE;
-    if (ChooseRenderer("", forced) != RendererKind::Software) {
+    if (plan != RendererKind::Software) {
       renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                          SDL_RENDERER_ACCELERATED | Target));
-      if (renderer_ &&
-          ChooseRenderer(GlRendererName(), forced) == RendererKind::Accelerated)
+      if (renderer_ && (plan || ChooseRenderer(GlRendererName(), nullptr) ==
+                                    RendererKind::Accelerated))
         return;
       renderer_.reset();
     }
@@ -693,6 +714,7 @@ class SdlPlatform final : public PolledInput {
   SdlRuntime runtime_;
   std::unique_ptr<AudioOut> audio_;
   SdlOptions options_;
+  GlProbe probe_;
   WindowPtr window_;
   RendererPtr renderer_;
   TexturePtr canvas_;
@@ -731,6 +753,18 @@ void EnterDataDir() {
     std::fprintf(stderr, "wingmere2: cannot enter %s\n", dir.c_str());
 }
 
+// Whether the display's OpenGL must be asked about: SDL will draw on an X
+// display and the player has not chosen the renderer.
+bool NeedsProbe() {
+  auto env = [](const char* name) {
+    const char* v = std::getenv(name);
+    return std::string_view(v ? v : "");
+  };
+  const std::string_view driver = env("SDL_VIDEODRIVER");
+  return !ForcedRenderer(std::getenv(RendererEnv)) && !env("DISPLAY").empty() &&
+         (driver.empty() || driver == "x11");
+}
+
 }  // namespace
 
 std::unique_ptr<Platform> StartSdlPlatform(
@@ -741,11 +775,13 @@ std::unique_ptr<Platform> StartSdlPlatform(
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   TolerateLateWakeups();
+  // Asked while SDL starts, and before any thread is made.
+  GlProbe probe = NeedsProbe() ? GlProbe::Start() : GlProbe();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "wingmere2: cannot start SDL: %s\n", SDL_GetError());
     return nullptr;
   }
-  auto platform = std::make_unique<SdlPlatform>(options);
+  auto platform = std::make_unique<SdlPlatform>(options, std::move(probe));
   for (const std::string& path : early_sounds) platform->Preload(path);
   return platform;
 }
