@@ -9,10 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh --test
 jobs=$(nproc)
-# A failed test runs once more: the end-to-end tests share an X server's
-# timing with whatever else the machine does, and SDL's X11 code can lose a
-# race with it. A test that fails twice fails the run.
-ctest_args=(--output-on-failure -j"$jobs" --repeat until-pass:2)
+# Every test runs once: the end-to-end tests wait for a window, a frame or a
+# box, never for a fixed time, so a busy machine makes them slower, not
+# wrong.
+ctest_args=(--output-on-failure -j"$jobs")
 
 # Every C and C++ file is as clang-format (.clang-format) leaves it.
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then

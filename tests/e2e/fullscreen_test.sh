@@ -85,13 +85,19 @@ note "F11 goes back to the window, types nothing, and out again"
 focus
 xdotool key F11
 wait_size "863 600"
-sleep 1
-poll_shots windowed 5 not_help || fail "F11 opened the help screen"
+# A character typed with F11 would open the help screen within the frame
+# after the switch: two new frames are looked at.
+shot windowed
+next_frame windowed
+next_frame "$LAST"
+not_help "$LAST" || fail "F11 opened the help screen"
 focus
 xdotool key F11
 wait_size "1280 1024"
-sleep 1
-poll_shots full-again 5 not_help || fail "F11 opened the help screen"
+shot full-again
+next_frame full-again
+next_frame "$LAST"
+not_help "$LAST" || fail "F11 opened the help screen"
 game_running || fail "the game ended"
 
 end_with_escape "fullscreen"

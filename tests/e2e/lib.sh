@@ -123,10 +123,26 @@ wait_exit() {
   done
 }
 
+# Waits for the game's window to be shown and sets WID. xdotool walks the
+# window tree without an X error handler, so a window that goes away during
+# the walk ends the search with an error: that is only a reason to look
+# again. Of what it finds, only a window still shown counts.
 find_window() {
-  WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Wingmere-2$' |
-    head -1) || true
-  [ -n "$WID" ] || fail "the game window did not appear"
+  local end=$((SECONDS + 30)) id ids
+  WID=""
+  while ((SECONDS < end)); do
+    game_running || fail "the game ended before its window appeared"
+    ids=$(timeout 10 xdotool search --onlyvisible --name '^Wingmere-2$' \
+      2>/dev/null) || ids=""
+    for id in $ids; do
+      if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+        WID=$id
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  fail "the game window did not appear"
 }
 
 focus() { timeout 10 xdotool windowfocus --sync "$WID" || fail "cannot focus"; }
@@ -167,6 +183,17 @@ poll_shots() {
     n=$((n + 1))
   done
   return 1
+}
+
+# Waits for a frame drawn after the one in shot $1: a shot whose scene (the
+# panel left out) differs from it. Sets LAST. Butterflies are always on the
+# move somewhere, so every few frames differ.
+next_frame() {
+  NEXT_REF=$1
+  poll_shots "$1-next" 15 after_ref || fail "no new frame after $1"
+}
+after_ref() {
+  awk -v f="$(diff_frac "$NEXT_REF" "$1" 760x600+0+0)" 'BEGIN {exit !(f > 0)}'
 }
 
 # Fraction of dark pixels (text) in a region of a screenshot.
