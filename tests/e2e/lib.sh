@@ -49,8 +49,7 @@ e2e_init() {
 e2e_cleanup() {
   [ -n "${JIGGLE_PID:-}" ] && kill "$JIGGLE_PID" 2>/dev/null || true
   if [ -n "${GPID:-}" ] && kill -0 "$GPID" 2>/dev/null; then
-    # SDL turns SIGTERM into a close request, which the help screen takes
-    # without ending the game: after a grace period it is killed.
+    # SIGTERM ends the game; one that hangs is killed after a grace period.
     kill "$GPID" 2>/dev/null || true
     local i
     for ((i = 0; i < 50; i++)); do

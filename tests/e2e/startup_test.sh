@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start and end of the real program: the window, the help screen, the scene
-# after a key with the net at the pointer, Escape held ends it with 0; and
-# without a display it says so in one line and exits with 1.
+# Start and end of the real program: the window, shown once, the help
+# screen, the scene after a key with the net at the pointer, Escape held
+# ends it with 0, so does one SIGTERM on the help screen; and without a
+# display it says so in one line and exits with 1.
 # Usage: bash startup_test.sh PATH_TO_wingmere2
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$0" "$@"
@@ -80,3 +81,13 @@ net_seen "200 300" "600 300" || fail "no net seen at (200, 300)"
 net_seen "600 300" "200 300" || fail "no net seen at (600, 300)"
 
 end_with_escape "startup"
+
+note "one SIGTERM on the help screen ends the game with 0"
+start_game
+find_window
+poll_shots term-help 30 is_help || fail "no help screen"
+kill -TERM "$GPID"
+wait_exit 30
+[ "$RC" = 0 ] || fail "after SIGTERM on the help screen: $RC"
+xwininfo -id "$WID" >/dev/null 2>&1 && fail "the window outlived the game"
+echo "PASS startup after SIGTERM"

@@ -27,6 +27,7 @@
 #include "platform/read_file.h"
 #include "platform/repaint.h"
 #include "platform/sdl/audio.h"
+#include "platform/sdl/end_signals.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/gl_probe.h"
 #include "platform/sdl/renderer_choice.h"
@@ -222,6 +223,12 @@ class SdlPlatform final : public PolledInput {
   Channel PlaySound(Sound snd) override { return audio_->Play(snd); }
   bool ChannelPlaying(Channel chn) override { return audio_->Playing(chn); }
   void StopChannel(Channel chn) override { audio_->Stop(chn); }
+
+  // A close request is the game's to read (on the help screen it closes
+  // help); an end signal stays until the game has ended.
+  bool AppTerminate() override {
+    return PolledInput::AppTerminate() || EndSignalled();
+  }
 
   void ShowPointer() override { SDL_ShowCursor(SDL_ENABLE); }
   void HidePointer() override { SDL_ShowCursor(SDL_DISABLE); }
@@ -598,8 +605,11 @@ class SdlPlatform final : public PolledInput {
     explicit WindowBoxHost(SdlPlatform& p) : p_(p) {}
 
     BoxEvent WaitEvent() override {
+      // An end signal closes the box as its close box does.
+      if (EndSignalled()) return {BoxEvent::Close, BoxKey::Other, 0, 0};
       SDL_Event ev;
-      // The timeout only guards against a lost wake-up; it answers nothing.
+      // The timeout guards against a lost wake-up and lets an end signal
+      // be seen; it answers nothing.
       if (!SDL_WaitEventTimeout(&ev, WaitMs)) return {};
       return Take(ev);
     }
@@ -774,6 +784,8 @@ std::unique_ptr<Platform> StartSdlPlatform(
   // paces itself, so no waiting for the vertical blank.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  CatchEndSignals();
   TolerateLateWakeups();
   // Asked while SDL starts, and before any thread is made.
   GlProbe probe = NeedsProbe() ? GlProbe::Start() : GlProbe();
