@@ -107,12 +107,13 @@ class SdlPlatform final : public PolledInput {
     // The window is made for its renderer and shown only once that is
     // settled: a window made without OpenGL would be replaced by SDL for an
     // OpenGL renderer, and the desktop would see it come and go.
-    const std::optional<RendererKind> plan = PlannedRenderer();
-    const Uint32 gl =
-        plan == RendererKind::Software ? 0 : Uint32{SDL_WINDOW_OPENGL};
-    window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, CanvasW, CanvasH,
-                                   SDL_WINDOW_HIDDEN | gl));
+    std::optional<RendererKind> plan = PlannedRenderer();
+    if (plan != RendererKind::Software) {
+      window_ = MakeWindow(SDL_WINDOW_OPENGL);
+      // No OpenGL here at all (SDL's dummy driver): software it is.
+      if (!window_) plan = RendererKind::Software;
+    }
+    if (!window_) window_ = MakeWindow(0);
     if (!window_) return Fail("cannot open the window");
     // Made windowed first, so that leaving full screen comes back to the
     // game's own size.
@@ -291,6 +292,12 @@ class SdlPlatform final : public PolledInput {
     canvas_.reset();
     renderer_.reset();
     window_.reset();
+  }
+
+  WindowPtr MakeWindow(Uint32 flags) const {
+    return WindowPtr(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, CanvasW, CanvasH,
+                                      SDL_WINDOW_HIDDEN | flags));
   }
 
   // The renderer as far as it is known before the window exists: the
