@@ -6,6 +6,7 @@
 #   bash scripts/deps.sh --web        # and build the web page (web.sh)
 #   bash scripts/deps.sh --web-test   # and play it in Chromium (tests/web)
 #   bash scripts/deps.sh --package    # and build the Debian package
+#   bash scripts/deps.sh --release    # and make the release (release.sh)
 # Root runs apt-get directly; anyone else through sudo.
 set -euo pipefail
 # xfonts-base: SDL's message boxes on X draw with the server's core fonts;
@@ -20,7 +21,7 @@ case "${1:-}" in
   pkgs+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick
          clang-format)
   # The menu entry and metadata checks, the package, full screen under a WM.
-  pkgs+=(desktop-file-utils appstream dpkg-dev file openbox) ;;
+  pkgs+=(desktop-file-utils appstream dpkg-dev file lintian openbox) ;;
 --fuzz)
   pkgs+=(clang libclang-rt-14-dev) ;;
 --web)
@@ -28,10 +29,14 @@ case "${1:-}" in
 --web-test)
   web=(emcc:emscripten python3:python3 chromium:chromium node:nodejs npm:npm) ;;
 --package)
-  # cpack -G DEB reads the dependencies with dpkg-shlibdeps.
+  # scripts/make-deb.sh reads the dependencies with dpkg-shlibdeps.
   pkgs+=(dpkg-dev file) ;;
+--release)
+  # The package and its checker, the web page, the archives.
+  pkgs+=(dpkg-dev file lintian git zip)
+  web=(emcc:emscripten python3:python3) ;;
 "") ;;
-*) echo "usage: $0 [--test|--fuzz|--web|--web-test|--package]" >&2; exit 2 ;;
+*) echo "usage: $0 [--test|--fuzz|--web|--web-test|--package|--release]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${pkgs[@]}"; do
