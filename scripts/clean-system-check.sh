@@ -87,15 +87,23 @@ step_test() {
   in_root "cd $proj && bash test.sh"
 }
 
-# The README's install commands: build the Debian package, then install it
-# and start the game as a player would (scripts/check-package.sh).
+# The README's install commands: make the release (release.sh), then install
+# its package and start the game as a player would (scripts/check-package.sh).
+# Given WINGMERE_RELEASE_SUMS, the SHA256SUMS of a release of the same commit
+# made elsewhere, the release made on the fresh root must match it.
 step_package() {
-  in_root "cd $proj && bash scripts/deps.sh --package &&
-    cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DWINGMERE_TESTS=OFF &&
-    cmake --build build-deb -j\$(nproc) && (cd build-deb && cpack -G DEB)" \
-    DEBIAN_FRONTEND=noninteractive || return 1
+  in_root "cd $proj && bash release.sh" DEBIAN_FRONTEND=noninteractive ||
+    return 1
+  local sums=$root$proj/dist/SHA256SUMS
+  if [ -n "${WINGMERE_RELEASE_SUMS:-}" ]; then
+    diff "$WINGMERE_RELEASE_SUMS" "$sums" >&2 || {
+      echo "the release made here differs from $WINGMERE_RELEASE_SUMS" >&2
+      return 1
+    }
+    echo "the release made here has the checksums of $WINGMERE_RELEASE_SUMS"
+  fi
   start_x
-  in_root "cd $proj && bash scripts/check-package.sh build-deb/wingmere2_*.deb" \
+  in_root "cd $proj && bash scripts/check-package.sh dist/wingmere2_*.deb" \
     "DISPLAY=$DISP"
 }
 
