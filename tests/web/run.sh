@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the built web page in Debian's Chromium, headless, driven by
 # puppeteer-core (which never downloads a browser of its own).
-# Usage: bash tests/web/run.sh SITE_DIR [OUT_DIR]
+# Usage: bash tests/web/run.sh SITE_DIR [OUT_DIR]   (WINGMERE_WEB_SMOKE=1: a smoke check)
 # OUT_DIR (default: SITE_DIR/../browser-test) receives the screenshots.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,6 +18,15 @@ export PUPPETEER_SKIP_DOWNLOAD=1
 source "$here/serve.sh"
 serve_dir "$site"
 trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG"' EXIT
+
+# The smoke check (WINGMERE_WEB_SMOKE=1) only opens the page: every file
+# loads, the help screen shows all thirteen species, nothing logs an error.
+if [ "${WINGMERE_WEB_SMOKE:-0}" = 1 ]; then
+  WINGMERE_URL="http://127.0.0.1:$PORT/?test" WINGMERE_OUT="$out" node --test \
+    --test-name-pattern='^the help screen shows|^the page logged no error' \
+    game.test.mjs
+  exit
+fi
 
 # The page in its test mode, which gives the tests their hooks.
 WINGMERE_URL="http://127.0.0.1:$PORT/?test" WINGMERE_OUT="$out" \
