@@ -18,9 +18,12 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+# shellcheck source=scripts/wait-window.sh
+source "$(dirname "$0")/wait-window.sh"
 
 need=("$deb")
 command -v xdotool >/dev/null || need+=(xdotool)
+command -v xwininfo >/dev/null || need+=(x11-utils)
 apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 
 entry=/usr/share/applications/de.wingmere.Wingmere2.desktop
@@ -58,12 +61,6 @@ read -ra argv <<<"$exec_line"
 PATH=$PATH:/usr/games SDL_AUDIODRIVER=dummy setsid "${argv[@]}" </dev/null &
 game=$!
 trap 'kill -- -$game 2>/dev/null || true' EXIT
-wid="" end=$((SECONDS + 60))
-while ((SECONDS < end)) && kill -0 $game 2>/dev/null; do
-  wid=$(xdotool search --onlyvisible --name '^Wingmere-2$' 2>/dev/null |
-    head -1) || true
-  [ -n "$wid" ] && break
-  sleep 1
-done
-[ -n "$wid" ] || fail "the installed game opened no window"
+wait_window 60 "$game"
+[ -n "$WID" ] || fail "the installed game opened no window"
 echo "the installed game opened its window"

@@ -33,16 +33,11 @@ STEPS=(play web test package)
 # play.sh on the bare root: it must install what it needs, build, and open
 # the game's window. The window is then closed by holding Escape.
 step_play() {
-  start_x
+  start_x || return 1
   in_root_bg "cd $proj && exec bash play.sh" "DISPLAY=$DISP"
-  local wid="" end=$((SECONDS + 1200))
-  while ((SECONDS < end)); do
-    wid=$(DISPLAY=$DISP xdotool search --onlyvisible --name '^Wingmere-2$' \
-      2>/dev/null | head -1) || true
-    [ -n "$wid" ] && break
-    bg_running || break
-    sleep 1
-  done
+  local wid
+  DISPLAY=$DISP wait_window 1200 "$BG_PID"
+  wid=$WID
   if [ -z "$wid" ]; then
     bg_running && echo "no game window within 20 minutes" >&2 ||
       echo "play.sh ended without a game window" >&2
@@ -102,7 +97,7 @@ step_package() {
     }
     echo "the release made here has the checksums of $WINGMERE_RELEASE_SUMS"
   fi
-  start_x
+  start_x || return 1
   in_root "cd $proj && bash scripts/check-package.sh dist/wingmere2_*.deb" \
     "DISPLAY=$DISP"
 }
@@ -137,7 +132,7 @@ fi
 
 host_tools() {
   local need=() p
-  for p in debootstrap xvfb xdotool git; do
+  for p in debootstrap xvfb x11-utils xdotool git; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' ||
       need+=("$p")
   done
@@ -307,13 +302,23 @@ start_x() {
   DISP=:$n
   Xvfb "$DISP" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   XPID=$!
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
+  # Ready once a client can talk to it; a server that died or never came
+  # says why.
+  local end=$((SECONDS + 30))
+  until DISPLAY=$DISP xdpyinfo >/dev/null 2>&1; do
+    if ! kill -0 "$XPID" 2>/dev/null || ((SECONDS >= end)); then
+      echo "the X server $DISP did not start:" >&2
+      cat "$work/xvfb.log" >&2
+      kill "$XPID" 2>/dev/null
+      XPID=""
+      return 1
+    fi
     sleep 0.1
   done
 }
 
+# shellcheck source=scripts/wait-window.sh
+source "$repo/scripts/wait-window.sh"
 host_tools
 pristine
 setup_root
