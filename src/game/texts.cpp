@@ -1,4 +1,5 @@
-// Everything the player reads, in German, exactly as shown.
+// The game's texts, in German, exactly as shown. The message box's buttons
+// ("OK", "Abbrechen") are named by the platform (platform/msgbox.h).
 #include "game/game.h"
 
 // The click's messages, by index into MsgTexts.

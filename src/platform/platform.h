@@ -1,6 +1,7 @@
 // The one door between the game and the machine: window, drawing, pictures,
 // sound, input, message boxes, clock and chance. The game calls nothing else;
-// the SDL build (sdl_platform.cpp) and the tests' fake platform implement it.
+// the desktop (platform/sdl), the web page (platform/web) and the tests' fake
+// platform implement it.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +54,8 @@ class Platform {
   // Draws cell `frame` of a picture (0 for single pictures) with its handle
   // at (x, y). An empty handle or a missing cell draws nothing.
   virtual void DrawImage(Image img, float x, float y, int frame = 0) = 0;
-  // Built-in 8 x 16 font, codes 32..127; (x, y) is the top-left corner.
+  // Built-in 8 x 16 font in UTF-8: codes 32..127 and Ä Ö Ü ä ö ü ß; (x, y)
+  // is the top-left corner.
   virtual void DrawText(const std::string& text, float x, float y) = 0;
   // Presents the canvas, paced to 60 frames per second.
   virtual void Flip() = 0;
