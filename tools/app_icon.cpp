@@ -19,6 +19,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kIconSpecies = 0;
 // The spread wings span about this much of a 60-pixel cell.
 constexpr double kWingSpan = 54.0;
+// The patch of sky behind it, top to bottom.
+constexpr Rgb kSkyTop{0.55, 0.78, 0.95}, kSkyBottom{0.78, 0.92, 0.70};
 
 // Paints the icon into a square of side `size` at the origin.
 void PaintInto(cairo_t* cr, double size) {
@@ -27,7 +29,7 @@ void PaintInto(cairo_t* cr, double size) {
   const double rim = std::max(1.0, size / 32);
   cairo_new_path(cr);
   cairo_arc(cr, c, c, c - rim / 2, 0, 2 * kPi);
-  FillLinear(cr, 0, 0, 0, size, {0.55, 0.78, 0.95}, {0.78, 0.92, 0.70});
+  FillLinear(cr, 0, 0, 0, size, kSkyTop, kSkyBottom);
   cairo_set_line_width(cr, rim);
   cairo_set_source_rgb(cr, 0.10, 0.20, 0.12);
   cairo_stroke(cr);
@@ -53,6 +55,20 @@ Surface PaintAppIcon(int size) {
   Surface s = NewSurface(size, size);
   Context c = NewContext(s);
   PaintInto(c.get(), size);
+  return s;
+}
+
+Surface PaintMaskableIcon(int size, double safe) {
+  Surface s = NewSurface(size, size);
+  Context c = NewContext(s);
+  cairo_t* cr = c.get();
+  // The sky to every edge, whatever shape a launcher cuts; the icon within
+  // the part every shape keeps.
+  cairo_rectangle(cr, 0, 0, size, size);
+  FillLinear(cr, 0, 0, 0, size, kSkyTop, kSkyBottom);
+  cairo_new_path(cr);
+  cairo_translate(cr, size * (1 - safe) / 2, size * (1 - safe) / 2);
+  PaintInto(cr, size * safe);
   return s;
 }
 

@@ -14,6 +14,10 @@ inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 // Paints the icon on a size x size surface.
 Surface PaintAppIcon(int size);
 
+// The icon for launchers that cut their own shape: sky to every edge, the
+// icon within the middle `safe` part of the side.
+Surface PaintMaskableIcon(int size, double safe);
+
 // Writes the icon at every size as icons/<size>.png and as icons/icon.svg
 // under `out_dir`.
 void WriteAppIcons(const std::filesystem::path& out_dir);

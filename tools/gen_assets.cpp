@@ -1,8 +1,9 @@
-// gen_assets OUTDIR [--contact-sheet FILE.png]
+// gen_assets OUTDIR [--contact-sheet FILE.png] [--web WEBDIR]
 //
 // Paints every picture of the game into OUTDIR/img and synthesises every
-// sound into OUTDIR/snd. The output depends on nothing but this code: fixed
-// seeds, no clock, no locale, one thread.
+// sound into OUTDIR/snd; with --web, also what only the web page takes. The
+// output depends on nothing but this code: fixed seeds, no clock, no locale,
+// one thread.
 #include <cairo.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "butterflies.h"
 #include "scene.h"
 #include "sound.h"
+#include "web_assets.h"
 
 namespace {
 
@@ -28,11 +30,13 @@ void WriteFile(const std::filesystem::path& path,
 }
 
 int Run(int argc, char** argv) {
-  std::string out_dir, sheet_path;
+  std::string out_dir, sheet_path, web_dir;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--contact-sheet" && i + 1 < argc)
       sheet_path = argv[++i];
+    else if (arg == "--web" && i + 1 < argc)
+      web_dir = argv[++i];
     else if (out_dir.empty() && arg.rfind("--", 0) != 0)
       out_dir = arg;
     else
@@ -40,7 +44,8 @@ int Run(int argc, char** argv) {
   }
   if (out_dir.empty()) {
     std::fprintf(stderr,
-                 "usage: gen_assets OUTDIR [--contact-sheet FILE.png]\n");
+                 "usage: gen_assets OUTDIR [--contact-sheet FILE.png] "
+                 "[--web WEBDIR]\n");
     return 2;
   }
   const std::filesystem::path img = std::filesystem::path(out_dir) / "img";
@@ -49,7 +54,12 @@ int Run(int argc, char** argv) {
   std::filesystem::create_directories(snd);
 
   std::vector<gen::Surface> strips, icons;
+  // The pictures the game draws, by the paths it asks for.
+  std::vector<std::string> drawn = {"img/Bckg.png", "img/Net.png",
+                                    "img/Col_Ugrd.png"};
   for (int n = 0; n < gen::kSpecies; ++n) {
+    drawn.push_back("img/" + std::to_string(n) + ".png");
+    drawn.push_back("img/t" + std::to_string(n) + ".png");
     strips.push_back(gen::PaintStrip(n));
     icons.push_back(gen::PaintIcon(n));
     WriteFile(img / (std::to_string(n) + ".png"), gen::PngBytes(strips[n]));
@@ -65,11 +75,13 @@ int Run(int argc, char** argv) {
   if (!sheet_path.empty())
     WriteFile(sheet_path, gen::PngBytes(gen::PaintContactSheet(strips, icons)));
 
-  WriteFile(snd / "Music.ogg", gen::EncodeOgg(gen::MakeMusic(), 0x57321));
+  const gen::Stereo music = gen::MakeMusic();
+  WriteFile(snd / "Music.ogg", gen::EncodeOgg(music, 0x57321));
   WriteFile(snd / "Hit.ogg", gen::EncodeOgg(gen::MakeHit(), 0x57322));
   WriteFile(snd / "W_Hit.ogg", gen::EncodeOgg(gen::MakeWallHit(), 0x57323));
   WriteFile(snd / "Catched.ogg", gen::EncodeOgg(gen::MakeCatch(), 0x57324));
   WriteFile(snd / "Double.ogg", gen::EncodeOgg(gen::MakeDouble(), 0x57325));
+  if (!web_dir.empty()) gen::WriteWebAssets(out_dir, web_dir, drawn, music);
   return 0;
 }
 

@@ -12,9 +12,9 @@ namespace {
 // Owns every libvorbis/libogg state of one encoding, released in reverse.
 class Encoder {
  public:
-  Encoder(int channels, int serial) {
+  Encoder(int channels, int serial, float quality) {
     vorbis_info_init(&vi_);
-    if (vorbis_encode_init_vbr(&vi_, channels, kRate, 0.4f) != 0) {
+    if (vorbis_encode_init_vbr(&vi_, channels, kRate, quality) != 0) {
       vorbis_info_clear(&vi_);
       throw std::runtime_error("vorbis: cannot set up the encoder");
     }
@@ -81,8 +81,9 @@ class Encoder {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeOgg(const Stereo& pcm, int serial) {
-  Encoder enc(2, serial);
+std::vector<std::uint8_t> EncodeOgg(const Stereo& pcm, int serial,
+                                    float quality) {
+  Encoder enc(2, serial, quality);
   enc.Headers();
   constexpr int kChunk = 1024;
   for (std::size_t i = 0; i < pcm.size(); i += kChunk)

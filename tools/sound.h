@@ -27,8 +27,12 @@ Stereo MakeWallHit();  // a knock on the glass with a short ring
 Stereo MakeCatch();    // a bright chime
 Stereo MakeDouble();   // a "wrong" buzz
 
-// Ogg Vorbis bytes at quality 0.4; a fixed serial number keeps the output
-// the same on every run.
-std::vector<std::uint8_t> EncodeOgg(const Stereo& pcm, int serial);
+// Vorbis quality of the game's own files (about 110 kbit/s for the music).
+constexpr float kOggQuality = 0.4f;
+
+// Ogg Vorbis bytes; a fixed serial number keeps the output the same on every
+// run.
+std::vector<std::uint8_t> EncodeOgg(const Stereo& pcm, int serial,
+                                    float quality = kOggQuality);
 
 }  // namespace gen

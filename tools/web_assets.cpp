@@ -1,0 +1,158 @@
+#include "web_assets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "app_icon.h"
+#include "canvas.h"
+#include "platform/decode.h"
+#include "platform/read_file.h"
+
+namespace gen {
+
+namespace {
+
+// The atlas: at most this wide; a transparent gap between pictures, so
+// that filtering at a picture's edge never reaches its neighbour.
+constexpr int kAtlasW = 1024;
+constexpr int kGap = 2;
+// The maskable icon's art fills this much of its side, so that the
+// butterfly's wing tips, which reach past its disc, stay within the circle
+// every launcher's mask keeps (40 % of the side around the centre).
+constexpr double kMaskableSafe = 0.68;
+
+void Write(const std::filesystem::path& path, const void* data,
+           std::size_t size) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  if (!f) throw std::runtime_error("cannot write " + path.string());
+}
+void Write(const std::filesystem::path& path, const std::string& text) {
+  Write(path, text.data(), text.size());
+}
+void Write(const std::filesystem::path& path,
+           const std::vector<std::uint8_t>& bytes) {
+  Write(path, bytes.data(), bytes.size());
+}
+
+struct Placed {
+  std::string path;
+  plat::Pixels px;
+  int x = 0, y = 0;
+};
+
+// Shelves, tallest pictures first; each goes on the first shelf with room.
+int Pack(std::vector<Placed>& all) {
+  std::vector<Placed*> order;
+  for (Placed& p : all) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(),
+                   [](auto* a, auto* b) { return a->px.h > b->px.h; });
+  struct Shelf {
+    int y, h, x;
+  };
+  std::vector<Shelf> shelves;
+  int height = 0;
+  for (Placed* p : order) {
+    auto fits = [&](const Shelf& s) {
+      return p->px.h <= s.h && s.x + p->px.w <= kAtlasW;
+    };
+    auto s = std::find_if(shelves.begin(), shelves.end(), fits);
+    if (s == shelves.end()) {
+      if (p->px.w > kAtlasW) throw std::runtime_error(p->path + " too wide");
+      shelves.push_back({height, p->px.h, 0});
+      height += p->px.h + kGap;
+      s = shelves.end() - 1;
+    }
+    p->x = s->x;
+    p->y = s->y;
+    s->x += p->px.w + kGap;
+  }
+  return height - kGap;
+}
+
+void WriteAtlas(const std::filesystem::path& out_dir,
+                const std::filesystem::path& web_dir,
+                const std::vector<std::string>& pictures) {
+  std::vector<Placed> all;
+  for (const std::string& path : pictures) {
+    const auto bytes = plat::ReadFile((out_dir / path).string());
+    auto px =
+        bytes ? plat::DecodePng(bytes->data(), bytes->size()) : std::nullopt;
+    if (!px) throw std::runtime_error("cannot read " + path);
+    all.push_back({path, std::move(*px)});
+  }
+  const int h = Pack(all);
+  std::vector<std::uint8_t> rgba(std::size_t(kAtlasW) * h * 4, 0);
+  std::string index = "{";
+  for (const Placed& p : all) {
+    for (int y = 0; y < p.px.h; ++y)
+      std::memcpy(&rgba[(std::size_t(p.y + y) * kAtlasW + p.x) * 4],
+                  &p.px.rgba[std::size_t(y) * p.px.w * 4],
+                  std::size_t(p.px.w) * 4);
+    index += (index.size() > 1 ? ",\n \"" : "\"") + p.path + "\": [" +
+             std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
+             std::to_string(p.px.w) + ", " + std::to_string(p.px.h) + "]";
+  }
+  Write(web_dir / "pictures.json", index + "}\n");
+  const std::string head =
+      "P7\nWIDTH " + std::to_string(kAtlasW) + "\nHEIGHT " + std::to_string(h) +
+      "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
+  std::vector<std::uint8_t> pam(head.begin(), head.end());
+  pam.insert(pam.end(), rgba.begin(), rgba.end());
+  Write(web_dir / "pictures.pam", pam);
+}
+
+// Signal to noise of the decoded file against what was encoded, in dB.
+double SnrDb(const Stereo& music, const std::vector<std::uint8_t>& ogg) {
+  const auto pcm = plat::DecodeOgg(ogg.data(), ogg.size());
+  if (!pcm || pcm->channels != 2) throw std::runtime_error("music undecodable");
+  double sig = 0, err = 0;
+  const std::size_t n = std::min(music.size(), pcm->samples.size() / 2);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double l = music.l[i], r = music.r[i];
+    const double dl = pcm->samples[2 * i] / 32768.0 - l;
+    const double dr = pcm->samples[2 * i + 1] / 32768.0 - r;
+    sig += l * l + r * r;
+    err += dl * dl + dr * dr;
+  }
+  return 10 * std::log10(sig / std::max(err, 1e-30));
+}
+
+void WriteMusic(const std::filesystem::path& web_dir, const Stereo& music) {
+  const auto ogg = EncodeOgg(music, 0x57321, kWebMusicQuality);
+  Write(web_dir / "Music.ogg", ogg);
+  std::printf("web music: quality %.2f, %zu bytes, %.1f kbit/s, SNR %.1f dB\n",
+              double(kWebMusicQuality), ogg.size(),
+              double(ogg.size()) * 8 / 1000 / (double(music.size()) / kRate),
+              SnrDb(music, ogg));
+}
+
+// The manifest's icons: the game's icon at 192 and 512 pixels, a maskable
+// one whose sky fills the square and whose art stays in the middle, and
+// the page's favicon.
+void WriteIcons(const std::filesystem::path& web_dir) {
+  for (int size : {192, 512})
+    Write(web_dir / ("icon-" + std::to_string(size) + ".png"),
+          PngBytes(PaintAppIcon(size)));
+  Write(web_dir / "favicon.png", PngBytes(PaintAppIcon(32)));
+  Write(web_dir / "icon-maskable-512.png",
+        PngBytes(PaintMaskableIcon(512, kMaskableSafe)));
+}
+
+}  // namespace
+
+void WriteWebAssets(const std::filesystem::path& out_dir,
+                    const std::filesystem::path& web_dir,
+                    const std::vector<std::string>& pictures,
+                    const Stereo& music) {
+  std::filesystem::create_directories(web_dir);
+  WriteAtlas(out_dir, web_dir, pictures);
+  WriteMusic(web_dir, music);
+  WriteIcons(web_dir);
+}
+
+}  // namespace gen

@@ -1,0 +1,27 @@
+// What only the web page takes: the game's pictures in one atlas, masked
+// already as the game masks them, the music at a bitrate for a phone's
+// network, and the page's icons.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "sound.h"
+
+namespace gen {
+
+// Vorbis quality of the page's music: about 45 kbit/s, under half the
+// desktop's bytes (figures in docs/performance-web.md).
+constexpr float kWebMusicQuality = -0.1f;
+
+// Reads `pictures` (paths under `out_dir`, as the game names them), and
+// writes into `web_dir`: pictures.pam (the atlas, RGBA), pictures.json
+// (each path's x, y, w, h in it), Music.ogg and the icons. Prints the
+// music's size and its difference from `music`.
+void WriteWebAssets(const std::filesystem::path& out_dir,
+                    const std::filesystem::path& web_dir,
+                    const std::vector<std::string>& pictures,
+                    const Stereo& music);
+
+}  // namespace gen
