@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Wingmere-2 for the web browser into build-web/site, one static
-# folder (index.html, page.js, wingmere2.js, wingmere2.wasm, img/, snd/),
-# and serves it on 127.0.0.1.
+# folder (index.html, sw.js, manifest.webmanifest and files named by their
+# content's hash: the code, the page's scripts, the pictures' atlas, the
+# sounds, the icons), and serves it on 127.0.0.1.
 # Usage: bash web.sh [--no-serve] [--port N]
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -23,21 +24,25 @@ bash scripts/deps.sh --web
 export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 
-# The pictures and sounds: the generator is a native program.
+# The pictures and sounds: the generator is a native program. The page
+# takes its own: the pictures in one atlas, the music for phones' networks.
 cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=Release \
   -DWINGMERE_TESTS=OFF >/dev/null
-cmake --build build-web/native -j"$jobs" --target assets
+cmake --build build-web/native -j"$jobs" --target assets web_assets
+# The atlas as lossy WebP at quality 85 with lossless alpha, so the mask's
+# edges stay exact (sizes and difference scores in
+# docs/performance-web.md); -exact keeps the colour under transparent pixels.
+web=build-web/native/web
+cwebp -quiet -q 85 -m 6 -exact -metadata none "$web/pictures.pam" \
+  -o "$web/pictures.webp"
 
-# The game in WebAssembly, with the page around it.
+# The game in WebAssembly, with the page around it, then the folder.
+stage=$PWD/build-web/stage
 site=$PWD/build-web/site
 emcmake cmake -S src/platform/web -B build-web/wasm \
-  -DCMAKE_BUILD_TYPE=MinSizeRel -DWEB_SITE_DIR="$site" >/dev/null
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DWEB_SITE_DIR="$stage" >/dev/null
 cmake --build build-web/wasm -j"$jobs"
-rm -rf "$site/img" "$site/snd"
-cp -r build-web/native/img build-web/native/snd "$site/"
-cp build-web/native/icons/32.png "$site/favicon.png"
-# The page fetches the files listed, with their sizes, as soon as it opens.
-(cd "$site" && find img snd -type f -printf '%p %s\n' | sort >files.txt)
+python3 src/platform/web/site.py "$stage" "$web" build-web/native/snd "$site"
 echo "Built the page in $site"
 
 [ "$serve" = 1 ] || exit 0

@@ -27,7 +27,7 @@ site=$root/build-web/site
 # The drawing page beside the game's pictures.
 mkdir -p build-web/bench
 cp bench/web_draw.html build-web/bench/
-ln -sfn "$site/img" build-web/bench/img
+ln -sfn "$root/build-web/native/img" build-web/bench/img
 
 raw=$(mktemp)
 source tests/web/serve.sh

@@ -70,9 +70,11 @@ step_play() {
 step_web() {
   in_root "cd $proj && bash web.sh --no-serve" || return 1
   local f site=$root$proj/build-web/site
-  for f in index.html page.js wingmere2.js wingmere2.wasm files.txt \
-    img/Bckg.png snd/Music.ogg; do
-    [ -s "$site/$f" ] || { echo "web.sh left no $f in build-web/site" >&2; return 1; }
+  # All but the page's address and its worker are named by their content.
+  for f in index.html sw.js manifest.webmanifest 'page.*.js' \
+    'wingmere2.*.js' 'wingmere2.*.wasm' 'pictures.*.webp' 'snd-Music.*.ogg'; do
+    compgen -G "$site/$f" >/dev/null ||
+      { echo "web.sh left no $f in build-web/site" >&2; return 1; }
   done
   echo "web.sh built the page"
 }

@@ -25,9 +25,10 @@ case "${1:-}" in
 --fuzz)
   pkgs+=(clang libclang-rt-14-dev) ;;
 --web)
-  web=(emcc:emscripten python3:python3) ;;
+  web=(emcc:emscripten python3:python3 cwebp:webp) ;;
 --web-test)
-  web=(emcc:emscripten python3:python3 chromium:chromium node:nodejs npm:npm) ;;
+  web=(emcc:emscripten python3:python3 cwebp:webp chromium:chromium
+       node:nodejs npm:npm) ;;
 --package)
   # scripts/make-deb.sh reads the dependencies with dpkg-shlibdeps.
   pkgs+=(dpkg-dev file) ;;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/rect.h"
+
 namespace plat {
 
 // 8-bit RGBA, rows top to bottom, no padding.
@@ -27,8 +29,12 @@ std::optional<Pixels> DecodePng(const std::uint8_t* data, std::size_t size);
 // mean colour of its non-black neighbours; every other pixel alpha 255.
 void MaskBlack(Pixels& px);
 
-// Cuts `count` cells of w x h, starting at cell `first`, left to right and
-// row by row. Empty when the picture holds fewer whole cells than needed.
+// Where `count` cells of w x h lie in a pw x ph picture, starting at cell
+// `first`, left to right and row by row. Empty when the picture holds fewer
+// whole cells than needed.
+std::vector<Rect> CellRects(int pw, int ph, int w, int h, int first, int count);
+
+// Cuts those cells out of the picture.
 std::vector<Pixels> CutCells(const Pixels& px, int w, int h, int first,
                              int count);
 

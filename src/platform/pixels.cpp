@@ -83,25 +83,32 @@ void MaskBlack(Pixels& px) {
   }
 }
 
-std::vector<Pixels> CutCells(const Pixels& px, int w, int h, int first,
-                             int count) {
+std::vector<Rect> CellRects(int pw, int ph, int w, int h, int first,
+                            int count) {
   if (w <= 0 || h <= 0 || first < 0 || count <= 0) return {};
-  const int cols = px.w / w;
-  const int rows = px.h / h;
+  const int cols = pw / w;
+  const int rows = ph / h;
   if (static_cast<long long>(cols) * rows <
       static_cast<long long>(first) + count)
     return {};
+  std::vector<Rect> rects;
+  rects.reserve(static_cast<std::size_t>(count));
+  for (int k = first; k < first + count; ++k)
+    rects.push_back({(k % cols) * w, (k / cols) * h, w, h});
+  return rects;
+}
+
+std::vector<Pixels> CutCells(const Pixels& px, int w, int h, int first,
+                             int count) {
   std::vector<Pixels> cells;
-  cells.reserve(count);
-  for (int k = first; k < first + count; ++k) {
-    const int cx = (k % cols) * w, cy = (k / cols) * h;
+  for (const Rect& r : CellRects(px.w, px.h, w, h, first, count)) {
     Pixels c;
     c.w = w;
     c.h = h;
     c.rgba.resize(std::size_t(w) * h * 4);
     for (int y = 0; y < h; ++y) {
       const std::uint8_t* src =
-          px.rgba.data() + (std::size_t(cy + y) * px.w + cx) * 4;
+          px.rgba.data() + (std::size_t(r.y + y) * px.w + r.x) * 4;
       std::memcpy(c.rgba.data() + std::size_t(y) * w * 4, src,
                   std::size_t(w) * 4);
     }

@@ -21,6 +21,8 @@ after(async () => {
 // (which aborts, holds or answers them); the rest go through.
 async function open(match, handle) {
   const page = await browser.newPage();
+  // Every request reaches the network, none the worker's cache.
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   page.on('request', r => {
     if (match.test(new URL(r.url()).pathname)) handle(r);
@@ -39,7 +41,7 @@ test('the help screen waits neither for the music nor for the sounds',
     await until(page, 'the help screen', () => wingmereTest.state === 'help');
     // The music is asked for only when every other file is in.
     const asked = held.map(r => new URL(r.url()).pathname);
-    assert.ok(!asked.some(p => p.endsWith('/Music.ogg')),
+    assert.ok(!asked.some(p => /\/snd-Music\./.test(p)),
               `music asked before the rest arrived: ${asked}`);
   } finally {
     for (const r of held) r.abort();
@@ -49,7 +51,7 @@ test('the help screen waits neither for the music nor for the sounds',
 
 test('a sound that cannot be decoded stays silent with one console line',
      async () => {
-  const page = await open(/\/Hit\.ogg$/, r => r.respond(
+  const page = await open(/\/snd-Hit\.\w+\.ogg$/, r => r.respond(
     {status: 200, contentType: 'audio/ogg', body: 'no sound in here'}));
   const errors = collectErrors(page);
   const warnings = [];
@@ -82,7 +84,7 @@ test('a sound that cannot be decoded stays silent with one console line',
 test('code that does not arrive is told in German and fetched again',
      async () => {
   let block = true;
-  const page = await open(/\/wingmere2\.wasm$/,
+  const page = await open(/\/wingmere2\.\w+\.wasm$/,
                           r => block ? r.abort() : r.continue());
   try {
     await page.goto(url);
@@ -90,7 +92,7 @@ test('code that does not arrive is told in German and fetched again',
       const n = document.getElementById('notice');
       return n.getAttribute('role') === 'alert' && n.innerText;
     });
-    assert.match(text, /konnte nicht geladen werden: wingmere2\.wasm/);
+    assert.match(text, /konnte nicht geladen werden: wingmere2\.\w+\.wasm/);
     assert.match(text, /Noch einmal versuchen/);
     block = false;
     await page.click('#notice button');
@@ -101,10 +103,10 @@ test('code that does not arrive is told in German and fetched again',
   }
 });
 
-test('a picture that does not arrive is named with the advice to reload, ' +
-     'and the next game fetches it again', async () => {
+test('pictures that do not arrive are named with the advice to reload, ' +
+     'and the next game fetches them again', async () => {
   let block = true;
-  const page = await open(/\/img\/Bckg\.png$/,
+  const page = await open(/\/pictures\.\w+\.webp$/,
                           r => block ? r.abort() : r.continue());
   try {
     await page.goto(url);

@@ -84,3 +84,19 @@ test('without the test mode there are no hooks, and the game plays',
     await page.close();
   }
 });
+
+test('a browser that cannot play Ogg Vorbis is told so, and the game plays',
+     async () => {
+  const page = await browser.newPage();
+  try {
+    await page.evaluateOnNewDocument(() => {
+      HTMLMediaElement.prototype.canPlayType = () => '';
+    });
+    await page.goto(url);
+    await until(page, 'the help screen', () => wingmereTest.state === 'help');
+    const text = await page.$eval('#lost', e => e.innerText);
+    assert.match(text, /kann die Klänge des Spiels \(Ogg Vorbis\) nicht/);
+  } finally {
+    await page.close();
+  }
+});

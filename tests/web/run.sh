@@ -30,4 +30,6 @@ fi
 
 # The page in its test mode, which gives the tests their hooks.
 WINGMERE_URL="http://127.0.0.1:$PORT/?test" WINGMERE_OUT="$out" \
-  node --test game.test.mjs files.test.mjs page.test.mjs touch.test.mjs
+  WINGMERE_SITE="$site" \
+  node --test game.test.mjs files.test.mjs page.test.mjs offline.test.mjs \
+    touch.test.mjs

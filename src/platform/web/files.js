@@ -1,7 +1,9 @@
 // The game's files as a page gets them: fetched over the network in the
 // order the game needs them, a failed one forgotten so that asking again
-// fetches it again, the sounds fetched and decoded behind the game's back.
-// page.js draws and plays what arrives here.
+// fetches it again, the pictures cut from one atlas, the sounds fetched and
+// decoded behind the game's back. page.js draws and plays what arrives
+// here. The build lists the files inside the page, under the names the
+// game asks for.
 'use strict';
 
 const WingmereFiles = (() => {
@@ -10,6 +12,7 @@ const WingmereFiles = (() => {
   // connection the music would hold up what the help screen needs.
   const LaterBytes = 64 * 1024;
 
+  const list = JSON.parse(document.getElementById('files').textContent);
   const hooks = {arrived: () => {}, lost: () => {}};
   const files = new Map();  // path to the promise of its bytes or null
   let arrived = 0;
@@ -30,36 +33,50 @@ const WingmereFiles = (() => {
     return bytes;
   }
 
-  // Pictures: the browser's decoder, asked to leave the colours as they are
-  // in the file so the black mask finds pure black.
-  async function decodePicture(path) {
-    const bytes = await fetchBytes(path);
-    if (!bytes) return null;
-    try {
-      const bmp = await createImageBitmap(new Blob([bytes]), {
-        premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
-      const c = document.createElement('canvas');
-      c.width = bmp.width;
-      c.height = bmp.height;
-      const cx = c.getContext('2d', {willReadFrequently: true});
-      cx.drawImage(bmp, 0, 0);
-      bmp.close();
-      return cx.getImageData(0, 0, c.width, c.height);
-    } catch {
-      return null;
-    }
+  // Pictures: one atlas, masked already, decoded once by the browser into
+  // a bitmap; each cell a bitmap cut from it. A failed atlas is fetched
+  // again when the game next asks.
+  let atlas = null;
+  function atlasBitmap() {
+    atlas ??= fetchBytes(list.pictures.file)
+      .then(bytes => bytes && createImageBitmap(new Blob([bytes])))
+      .catch(() => null)
+      .then(bmp => {
+        if (!bmp) {
+          atlas = null;
+          console.warn(`Wingmere-2: ${list.pictures.file} kam nicht an.`);
+        }
+        return bmp;
+      });
+    return atlas;
+  }
+  // A picture's size, or null when it cannot be had.
+  async function picture(path) {
+    const at = list.pictures.cells[path];
+    return at && await atlasBitmap() ? {w: at[2], h: at[3]} : null;
+  }
+  // Bitmaps of the picture's parts, each [x, y, w, h] within it.
+  async function cut(path, rects) {
+    const [x, y] = list.pictures.cells[path];
+    const bmp = await atlasBitmap();
+    return Promise.all(rects.map(r => createImageBitmap(
+      bmp, x + r[0], y + r[1], r[2], r[3])));
   }
 
-  // Every file in `list` ({path, size}) asked for at once, save the large
-  // sounds, which follow when the rest are in.
+  // Every file asked for at once, the code and pictures first; sounds
+  // larger than LaterBytes follow when the rest are in.
   const later = new Set();
   let firstIn = Promise.resolve();
-  function prefetch(list) {
-    const big = f => /\.ogg$/.test(f.path) && f.size > LaterBytes;
-    for (const f of list.filter(big)) later.add(f.path);
-    firstIn = Promise.allSettled(
-      list.filter(f => !big(f)).map(f => fetchBytes(f.path)));
-    firstIn.then(() => later.forEach(fetchBytes));
+  const url = path => list.sounds[path]?.file ?? path;
+  function prefetch() {
+    const first = [atlasBitmap()];
+    for (const [path, f] of Object.entries(list.sounds)) {
+      if (f.size > LaterBytes) later.add(path);
+      else first.push(fetchBytes(f.file));
+    }
+    firstIn = Promise.allSettled(first);
+    return firstIn.then(() => Promise.allSettled(
+      [...later].map(path => fetchBytes(url(path)))));
   }
 
   // Sounds: a handle at once; the file arrives and decodes meanwhile on the
@@ -79,8 +96,8 @@ const WingmereFiles = (() => {
       id = sounds.push(snd) - 1;
       soundOf.set(path, id);
     }
-    const arrival = later.has(path) ? firstIn.then(() => fetchBytes(path))
-                                    : fetchBytes(path);
+    const arrival = later.has(path) ? firstIn.then(() => fetchBytes(url(path)))
+                                    : fetchBytes(url(path));
     snd.ready = arrival.then(async bytes => {
       if (!bytes) {
         snd.failed = snd.lost = true;
@@ -103,8 +120,10 @@ const WingmereFiles = (() => {
   return {
     SampleRate,
     hooks,
+    code: list.code,
     fetchBytes,
-    decodePicture,
+    picture,
+    cut,
     prefetch,
     loadSound,
     sound: id => sounds[id] ?? null,

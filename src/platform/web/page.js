@@ -33,7 +33,7 @@ const Wingmere = (() => {
     notice.hidden = false;
   }
 
-  // Pictures: each cell a small canvas of its own; tinted copies made once
+  // Pictures: each cell a bitmap or canvas of its own; tinted copies made once
   // per colour, since a 2D canvas cannot multiply a colour while drawing.
   const cells = [null];
   const tinted = new Map();
@@ -331,8 +331,12 @@ const Wingmere = (() => {
     testMode,
     loading: () => mode === 'loading',
 
-    fetchFile: WingmereFiles.fetchBytes,
-    decodePicture: WingmereFiles.decodePicture,
+    picture: WingmereFiles.picture,
+    // The picture's cells, each [x, y, w, h] within it, as new cells.
+    async cutCells(path, rects) {
+      const bitmaps = await WingmereFiles.cut(path, rects);
+      return bitmaps.map(b => cells.push(b) - 1);
+    },
     makeCell(rgba, w, h) {
       const c = document.createElement('canvas');
       c.width = w;

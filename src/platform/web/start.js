@@ -5,8 +5,8 @@
 'use strict';
 
 (() => {
-  const CodeScript = 'wingmere2.js';
-  const CodeFile = 'wingmere2.wasm';
+  const CodeScript = WingmereFiles.code.script;
+  const CodeFile = WingmereFiles.code.wasm;
   const notice = document.getElementById('notice');
 
   function loading() {
@@ -39,25 +39,30 @@
     `Wingmere-2 konnte nicht geladen werden: ${file} ist nicht ` +
     'angekommen. Prüfe die Verbindung und versuche es noch einmal.', retry));
 
-  // A sound that never arrived: the game goes on without it, the player
-  // is told how to get it.
-  function soundLost(path) {
-    let banner = document.getElementById('lost');
-    if (!banner) {
-      banner = document.createElement('div');
-      banner.id = 'lost';
-      banner.setAttribute('role', 'alert');
+  // A strip along the canvas's foot that tells what the game goes on
+  // without, with a button to reload the page when that may help.
+  function tell(text, reloadHelps) {
+    let strip = document.getElementById('lost');
+    if (!strip) {
+      strip = document.createElement('div');
+      strip.id = 'lost';
+      strip.setAttribute('role', 'alert');
+      strip.append(document.createElement('p'));
+      document.getElementById('stage').append(strip);
+    }
+    strip.firstChild.textContent = text;
+    if (reloadHelps && !strip.querySelector('button')) {
       const reload = document.createElement('button');
       reload.type = 'button';
       reload.className = 'action';
       reload.textContent = 'Seite neu laden';
       reload.addEventListener('click', () => location.reload());
-      banner.append(document.createElement('p'), reload);
-      document.getElementById('stage').append(banner);
+      strip.append(reload);
     }
-    banner.firstChild.textContent = `Der Klang ${path} ist nicht ` +
-      'angekommen; das Spiel bleibt ohne ihn. Lade die Seite neu.';
   }
+  const soundLost = path => tell(`Der Klang ${path} ist nicht angekommen; ` +
+                                 'das Spiel bleibt ohne ihn. Lade die Seite neu.',
+                                 true);
 
   const missing = [];
   if (typeof WebAssembly !== 'object') missing.push('WebAssembly');
@@ -69,20 +74,23 @@
     return;
   }
 
+  // Safari before 18.4 decodes no Ogg Vorbis, the game's sounds.
+  if (!document.createElement('audio').canPlayType('audio/ogg; codecs="vorbis"'))
+    tell('Dieser Browser kann die Klänge des Spiels (Ogg Vorbis) nicht ' +
+         'abspielen; Wingmere-2 bleibt stumm. Neuere Browser können es, ' +
+         'Safari ab Version 18.4.', false);
   WingmereFiles.hooks.arrived = n => {
     if (Wingmere.loading() &&
         !notice.classList.contains('error'))
       Wingmere.say(`Wingmere-2 lädt … ${n}`);
   };
   WingmereFiles.hooks.lost = soundLost;
-  fetch('files.txt')
-    .then(r => r.ok ? r.text() : '')
-    .then(text => WingmereFiles.prefetch(text.split('\n').filter(Boolean)
-      .map(line => {
-        const [path, size] = line.split(' ');
-        return {path, size: Number(size)};
-      })))
-    .catch(() => {});
+  // Once every file is in, the service worker stores the whole game for
+  // the next visit, from the browser's cache rather than the network.
+  WingmereFiles.prefetch().then(() => {
+    navigator.serviceWorker?.register('sw.js').catch(e => console.warn(
+      `Wingmere-2 bleibt ohne Netz nicht spielbar: ${e.message}`));
+  });
 
   // The code is fetched here rather than by Emscripten's loader, so that
   // a failure is told and fetched again when the player asks.

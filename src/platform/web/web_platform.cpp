@@ -1,9 +1,10 @@
 // The platform in a web page. The browser does the machine's work: it
-// fetches and decodes the files, draws on a 2D canvas that keeps its content
+// fetches the files and decodes them (the pictures come in one atlas, masked
+// already by the build), draws on a 2D canvas that keeps its content
 // between frames, mixes with Web Audio (the page hands out the channel
 // handles), shows the message box and delivers the input as DOM events.
 // The page's side of each call lives in page.js (object `Wingmere`); this
-// file keeps the game's rules for them: the black mask, the cells, the input
+// file keeps the game's rules for them: the cells, the input
 // state, the frame schedule and the box's answers.
 #include "platform/web/web_platform.h"
 
@@ -29,23 +30,27 @@
 // The page's side. Files arrive asynchronously: the game waits for them as
 // it waits on the desktop's disk, the page staying responsive meanwhile.
 // Buffers handed over are malloc'd by the page and freed here.
-EM_ASYNC_JS(std::uint8_t*, wm_fetch, (const char* path, int* size), {
-  const bytes = await Wingmere.fetchFile(UTF8ToString(path));
-  if (!bytes) return 0;
-  const p = _malloc(bytes.length);
-  HEAPU8.set(bytes, p);
-  HEAP32[size >> 2] = bytes.length;
-  return p;
+// A picture's size; 0 when it cannot be had. It waits for the pictures to
+// arrive as the game waits on the desktop's disk, the page staying
+// responsive meanwhile.
+EM_ASYNC_JS(int, wm_picture, (const char* path, int* wh), {
+  const pic = await Wingmere.picture(UTF8ToString(path));
+  if (!pic) return 0;
+  HEAP32[wh >> 2] = pic.w;
+  HEAP32[(wh >> 2) + 1] = pic.h;
+  return 1;
 });
-EM_ASYNC_JS(std::uint8_t*, wm_decode_picture, (const char* path, int* wh), {
-  const img = await Wingmere.decodePicture(UTF8ToString(path));
-  if (!img) return 0;
-  const p = _malloc(img.data.length);
-  HEAPU8.set(img.data, p);
-  HEAP32[wh >> 2] = img.width;
-  HEAP32[(wh >> 2) + 1] = img.height;
-  return p;
-});
+// Cuts `count` cells, x, y, w, h each in `rects`, from a picture; their
+// numbers go to `cells`.
+EM_ASYNC_JS(void, wm_cut_cells,
+            (const char* path, const int* rects, int count, int* cells), {
+              const r = [];
+              for (let i = 0; i < count; ++i)
+                r.push(Array.from(HEAP32.subarray((rects >> 2) + 4 * i,
+                                                  (rects >> 2) + 4 * i + 4)));
+              const ids = await Wingmere.cutCells(UTF8ToString(path), r);
+              HEAP32.set(ids, cells >> 2);
+            });
 EM_JS(int, wm_make_cell, (const std::uint8_t* rgba, int w, int h), {
   const px = HEAPU8.slice(rgba, rgba + w * h * 4);
   return Wingmere.makeCell(new Uint8ClampedArray(px.buffer), w, h);
@@ -115,11 +120,6 @@ EM_ASYNC_JS(void, wm_ended, (int rc), { await Wingmere.ended(rc); });
 namespace plat {
 
 namespace {
-
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-using PageBuffer = std::unique_ptr<std::uint8_t, FreeDeleter>;
 
 // The kinds of input the page queues, three numbers an event.
 enum WebEvent {
@@ -375,49 +375,33 @@ class WebPlatform final : public PolledInput {
     return &pictures_[static_cast<std::size_t>(img) - 1];
   }
 
-  // Reads, decodes, masks and cuts a picture; w == 0 takes it whole. The
-  // same file asked for the same way returns the same handle.
+  // Cuts a picture into its cells; w == 0 takes it whole. The page's
+  // pictures come masked already. The same file asked for the same way
+  // returns the same handle.
   Image Load(const std::string& path, int w, int h, int first, int count) {
     const std::string key = path + "|" + std::to_string(w) + "x" +
                             std::to_string(h) + "|" + std::to_string(first) +
                             "+" + std::to_string(count);
     if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
-    const std::optional<Pixels> px = Decode(path);
-    if (!px) return 0;
-    std::vector<Pixels> cells;
-    if (w == 0)
-      cells.push_back(*px);
-    else
-      cells = CutCells(*px, w, h, first, count);
-    if (cells.empty()) return 0;
+    int wh[2] = {0, 0};
+    if (!wm_picture(path.c_str(), wh)) return 0;
+    const std::vector<Rect> rects =
+        w == 0 ? std::vector<Rect>{{0, 0, wh[0], wh[1]}}
+               : CellRects(wh[0], wh[1], w, h, first, count);
+    if (rects.empty()) return 0;
+    std::vector<int> flat;
+    for (const Rect& r : rects) flat.insert(flat.end(), {r.x, r.y, r.w, r.h});
     Picture pic;
-    pic.w = cells[0].w;
-    pic.h = cells[0].h;
-    for (const Pixels& c : cells)
-      pic.cells.push_back(wm_make_cell(c.rgba.data(), c.w, c.h));
+    pic.w = rects[0].w;
+    pic.h = rects[0].h;
+    pic.cells.resize(rects.size());
+    wm_cut_cells(path.c_str(), flat.data(), static_cast<int>(rects.size()),
+                 pic.cells.data());
     pictures_.push_back(std::move(pic));
     const Image img = static_cast<Image>(pictures_.size());
     loaded_[key] = img;
     if (test_mode_) wm_name_picture(img, path.c_str());
     return img;
-  }
-
-  static std::optional<Pixels> Decode(const std::string& path) {
-    int size = 0;
-    const PageBuffer file(wm_fetch(path.c_str(), &size));
-    if (!file) return std::nullopt;
-    const std::optional<bool> alpha =
-        PngHasAlpha(file.get(), static_cast<std::size_t>(size));
-    if (!alpha) return std::nullopt;
-    int wh[2] = {0, 0};
-    const PageBuffer rgba(wm_decode_picture(path.c_str(), wh));
-    if (!rgba || wh[0] <= 0 || wh[1] <= 0) return std::nullopt;
-    Pixels px;
-    px.w = wh[0];
-    px.h = wh[1];
-    px.rgba.assign(rgba.get(), rgba.get() + std::size_t(px.w) * px.h * 4);
-    if (!*alpha) MaskBlack(px);
-    return px;
   }
 
   std::string title_;

@@ -1,0 +1,70 @@
+// A player's visits to the page, as a static host with gzip serves it,
+// in a fresh browser; one measurement a run, printed as key=value.
+// Usage: node bench/web_visit.mjs SITE_DIR mobile|offline
+//   mobile   the first visit on Lighthouse's mobile profile (562.5 ms added
+//            to each request, 1,474.56 kbit/s down, 675 kbit/s up, the
+//            processor slowed 4 x): ms from opening to the help screen,
+//            bytes and requests before it, bytes of the whole visit (until
+//            the service worker has stored the game)
+//   offline  a first visit unthrottled, then the server stopped and the
+//            page opened again: ms to the help screen on the second visit
+import {launch} from '../tests/web/browser.mjs';
+import {serve} from '../tests/web/static_server.mjs';
+
+const [site, mode] = process.argv.slice(2);
+const server = await serve(site);
+const browser = await launch();
+const wait = (page, fn, s = 120) =>
+  page.waitForFunction(fn, {timeout: s * 1000, polling: 20});
+const help = page => wait(page, () => window.wingmereTest?.state === 'help');
+const stored = page => wait(page, () => !!navigator.serviceWorker.controller);
+
+try {
+  const page = await browser.newPage();
+  await page.setViewport({width: 863, height: 600});
+  const cdp = await page.target().createCDPSession();
+  let bytes = 0, requests = 0;
+  if (mode === 'mobile') {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 562.5,
+      downloadThroughput: 1474.56 * 1024 / 8,
+      uploadThroughput: 675 * 1024 / 8});
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+    cdp.on('Network.loadingFinished', e => {
+      bytes += e.encodedDataLength;
+      ++requests;
+    });
+  }
+  await page.goto(server.url + '?test', {waitUntil: 'domcontentloaded',
+                                         timeout: 120000});
+  await help(page);
+  if (mode === 'mobile') {
+    // What arrived before the help screen, by the page's own timing.
+    const before = await page.evaluate(() => {
+      const at = wingmereTest.helpAt;
+      const all = [...performance.getEntriesByType('navigation'),
+                   ...performance.getEntriesByType('resource')]
+        .filter(e => e.responseEnd <= at);
+      return {n: all.length, b: all.reduce((s, e) => s + e.transferSize, 0),
+              ms: at};
+    });
+    await stored(page);
+    console.log(`help_ms=${before.ms.toFixed(1)} ` +
+                `help_kb=${(before.b / 1024).toFixed(1)} ` +
+                `help_requests=${before.n} ` +
+                `visit_kb=${(bytes / 1024).toFixed(1)} visit_requests=${requests}`);
+  } else {
+    await stored(page);
+    await server.close();
+    const again = await browser.newPage();
+    await again.setViewport({width: 863, height: 600});
+    await again.goto(server.url + '?test', {waitUntil: 'domcontentloaded'});
+    await help(again);
+    const ms = await again.evaluate(() => wingmereTest.helpAt);
+    console.log(`offline_help_ms=${ms.toFixed(1)}`);
+  }
+} finally {
+  await server.close();
+  await browser.closeAll();
+}
