@@ -244,7 +244,7 @@ describe('on a tablet', () => {
 });
 
 describe('on a phone', () => {
-  let page, errors;
+  let page, errors, okAt;
   before(async () => ({page, errors} = await open('iPhone 13 landscape')));
   after(async () => { await page?.close(); });
 
@@ -268,11 +268,36 @@ describe('on a phone', () => {
     const vp = page.viewport();
     assert.ok(b.x >= 0 && b.y >= 0 && b.x + b.width <= vp.width &&
               b.y + b.height <= vp.height, 'OK on the screen');
+    okAt = [b.x + b.width / 2, b.y + b.height / 2];
     const n = await frames(page);
     await ok.tap();
     await until(page, 'the box to close', () => wingmereTest.box === null);
     await framesPast(page, n);
     assert.equal(await page.$eval('#box', d => d.open), false);
+  });
+
+  test('the tap that opens the box does not answer it', async () => {
+    // The pane where OK appears: the finger lifts over the button.
+    const g = await page.$eval('#game', (c, [x, y]) => {
+      const r = c.getBoundingClientRect();
+      return [Math.floor((x - r.left) * Layout.CanvasW / r.width),
+              Math.floor((y - r.top) * Layout.CanvasH / r.height)];
+    }, okAt);
+    assert.ok(await page.evaluate(([x, y]) =>
+      x > Layout.GlassX0 && x < Layout.GlassX1 &&
+      y > Layout.GlassY0 && y < Layout.GlassY1, g), `${g} on the pane`);
+    await tap(page, ...g);
+    await until(page, 'the box', () => wingmereTest.box);
+    // A few turns of the page's drawing for a click to arrive, had it come.
+    await page.evaluate(() => new Promise(resolve => {
+      let n = 0;
+      const step = () => (++n < 10 ? requestAnimationFrame(step) : resolve());
+      requestAnimationFrame(step);
+    }));
+    assert.ok(await page.evaluate(() => wingmereTest.box !== null),
+              'the box closed by itself');
+    await (await page.$('#box-ok')).tap();
+    await until(page, 'the box to close', () => wingmereTest.box === null);
   });
 
   test('upright, the phone asks to be turned', async () => {

@@ -58,6 +58,7 @@ const Wingmere = (() => {
     canvas.height = h;
     kx = w / W;
     ky = h / H;
+    sized = new WeakMap();
     smooth = true;  // a resized canvas starts from the default state
     ctx.drawImage(old, 0, 0, w, h);
   }
@@ -102,6 +103,22 @@ const Wingmere = (() => {
       cx.globalCompositeOperation = 'destination-in';
       cx.drawImage(plain, 0, 0);
       tinted.set(key, c);
+    }
+    return c;
+  }
+
+  // Pictures scaled once to the canvas's scale, made again after a resize.
+  let sized = new WeakMap();
+  function atScreenSize(src) {
+    let c = sized.get(src);
+    if (!c) {
+      c = document.createElement('canvas');
+      c.width = Math.max(1, Math.round(src.width * kx));
+      c.height = Math.max(1, Math.round(src.height * ky));
+      const cx = c.getContext('2d');
+      cx.imageSmoothingQuality = 'high';
+      cx.drawImage(src, 0, 0, c.width, c.height);
+      sized.set(src, c);
     }
     return c;
   }
@@ -262,19 +279,50 @@ const Wingmere = (() => {
     canvas.addEventListener('contextmenu', e => e.preventDefault());
   }
 
+  // A button of the page acts on a press that began and ends on it: for a
+  // finger on its release (a browser may swallow the click of a tap that
+  // stops a swipe), otherwise on its click, which keys and assistive
+  // technology give with no press at all (detail 0). A finger that came down
+  // elsewhere, such as the one that struck the pane and opened the box,
+  // lifts over a button without pressing it.
+  function onPress(button, act) {
+    let pressed = false, done = false;
+    button.addEventListener('pointerdown', () => {
+      pressed = true;
+      done = false;
+    });
+    button.addEventListener('pointerup', e => {
+      if (e.pointerType === 'mouse' || !pressed) return;
+      pressed = false;
+      if (!button.contains(document.elementFromPoint(e.clientX, e.clientY)))
+        return;
+      done = true;
+      act();
+    });
+    button.addEventListener('click', e => {
+      if (done || (e.detail !== 0 && !pressed)) {
+        done = false;
+        return;
+      }
+      pressed = false;
+      act();
+    });
+  }
+
   // The page's own controls beside the picture: the help screen for a
   // player without a keyboard (any typed character opens it), and full
   // screen.
   function watchControls() {
     const HelpKey = 63;  // '?'
-    document.getElementById('help').addEventListener('click', e => {
-      e.currentTarget.blur();
+    const help = document.getElementById('help');
+    onPress(help, () => {
+      help.blur();
       startAudio();
       if (mode === 'play') typeKey(HelpKey);
     });
     const full = document.getElementById('fullscreen');
     if (!document.fullscreenEnabled) full.hidden = true;
-    full.addEventListener('click', () => {
+    onPress(full, () => {
       full.blur();
       startAudio();
       if (document.fullscreenElement) document.exitFullscreen();
@@ -291,10 +339,9 @@ const Wingmere = (() => {
   const BoxColours = ['shadow', 'frame', 'caption', 'title', 'body', 'text',
                       'edge', 'face', 'hover', 'down'];
   function watchBox() {
-    document.getElementById('box-ok').addEventListener(
-      'click', () => typeKey(control.Enter));
-    document.getElementById('box-cancel').addEventListener(
-      'click', () => typeKey(control.Escape));
+    onPress(document.getElementById('box-ok'), () => typeKey(control.Enter));
+    onPress(document.getElementById('box-cancel'),
+            () => typeKey(control.Escape));
     // The game closes the box when it has its answer, not the browser.
     dialog.addEventListener('cancel', e => e.preventDefault());
   }
@@ -358,8 +405,16 @@ const Wingmere = (() => {
     draw(cell, x, y, hx, hy, deg, sx, sy, r, g, b) {
       const src = source(cell, r, g, b);
       if (!src) return;
-      place(x, y, deg, sx, sy);
       filter(true);
+      if (!deg && sx === 1 && sy === 1) {
+        // Upright and unscaled (the scene, the panel, the net): a copy
+        // already at the screen's size is only copied onto whole pixels.
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.drawImage(atScreenSize(src), Math.round(kx * (x - hx)),
+                      Math.round(ky * (y - hy)));
+        return;
+      }
+      place(x, y, deg, sx, sy);
       ctx.drawImage(src, -hx, -hy);
     },
     // The font stays crisp at any scale: its pixels are never filtered, and
