@@ -3,7 +3,9 @@
 # to the browser (gzip), the time from opening the page to the help screen
 # against the desktop game's start-up to its help screen (alternating in the
 # same run), frames a second in headless Chromium over 10 s of play, and one
-# frame drawn by a 2D canvas and by WebGL. Usage: bash bench/web.sh
+# frame drawn by a 2D canvas and by WebGL, and the time to draw a frame of
+# play at devicePixelRatio 1, 2 and 3 with the processor slowed 4 x.
+# Usage: bash bench/web.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -51,6 +53,7 @@ done
 for ((i = 0; i < 3; i++)); do
   web "$url/site/?test" fps | record web
   web "$url/bench/web_draw.html" draw | record draw
+  for k in 1 2 3; do web "$url/site/?test" ratio "$k" | record ratio; done
 done
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -108,4 +111,27 @@ pixel back after each, so each frame is really drawn.
 | 2D canvas | $(median draw canvas2d_ms) |
 | WebGL ($(awk '$1 == "draw" && $2 == "webgl_renderer" {print $3; exit}' "$raw" | tr '_' ' ')) | $(median draw webgl_ms) |
 MD
+cat >>docs/performance-web.md <<MD
+
+## A frame of play at each devicePixelRatio
+
+The canvas holds as many pixels as it is shown with, so a sharper screen
+draws more. bench/web_page.mjs (mode \`ratio\`) plays in an 863 x 600
+viewport at devicePixelRatio 1, 2 and 3 with the processor slowed 4 x
+(DevTools' throttling), and times each frame from its first drawing to one
+pixel read back, which makes the canvas finish the frame. Medians of three
+runs, each the median (and 90th percentile) of 120 frames; goal: under 8 ms,
+so a frame never misses its 16 ms.
+
+| devicePixelRatio | ms a frame | 90th percentile | under 8 ms |
+| --- | --- | --- | --- |
+MD
+for k in 1 2 3; do
+  m=$(median ratio "draw_ms_$k")
+  echo "| $k | $m | $(median ratio "draw_p90_ms_$k") | $(ok "$m < 8") |" \
+    >>docs/performance-web.md
+done
+echo >>docs/performance-web.md
+echo "Runs: $(for k in 1 2 3; do echo -n "ratio $k: $(all ratio "draw_ms_$k")ms; "; done)" \
+  >>docs/performance-web.md
 cat docs/performance-web.md

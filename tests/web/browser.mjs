@@ -5,6 +5,9 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+// The emulated phones and tablets, for the benchmark beside the tests.
+export {KnownDevices} from 'puppeteer-core';
+
 export async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wingmere-chromium-'));
   const browser = await puppeteer.launch({
