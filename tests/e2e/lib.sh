@@ -3,6 +3,8 @@
 # e2e_init "$0" "$@" first.
 # shellcheck shell=bash
 set -euo pipefail
+# shellcheck source=scripts/wait-window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wait-window.sh"
 
 # The game's clear colour, shown behind the help screen.
 CLEAR_RGB="200,180,150"
@@ -122,25 +124,11 @@ wait_exit() {
   done
 }
 
-# Waits for the game's window to be shown and sets WID. xdotool walks the
-# window tree without an X error handler, so a window that goes away during
-# the walk ends the search with an error: that is only a reason to look
-# again. Of what it finds, only a window still shown counts.
+# Waits for the game's window to be shown and sets WID.
 find_window() {
-  local end=$((SECONDS + 30)) id ids
-  WID=""
-  while ((SECONDS < end)); do
-    game_running || fail "the game ended before its window appeared"
-    ids=$(timeout 10 xdotool search --onlyvisible --name '^Wingmere-2$' \
-      2>/dev/null) || ids=""
-    for id in $ids; do
-      if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-        WID=$id
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
+  wait_window 30 "$GPID"
+  [ -n "$WID" ] && return 0
+  game_running || fail "the game ended before its window appeared"
   fail "the game window did not appear"
 }
 
