@@ -21,10 +21,14 @@ fail() {
 # shellcheck source=scripts/wait-window.sh
 source "$(dirname "$0")/wait-window.sh"
 
-need=("$deb")
+need=()
 command -v xdotool >/dev/null || need+=(xdotool)
 command -v xwininfo >/dev/null || need+=(x11-utils)
-apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+[ ${#need[@]} -eq 0 ] ||
+  apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+# --reinstall: a package of the same version already installed is replaced,
+# so the files checked are this package's.
+apt-get install -y -qq --no-install-recommends --reinstall "$deb" >/dev/null
 
 entry=/usr/share/applications/de.wingmere.Wingmere2.desktop
 [ -f $entry ] || fail "no menu entry $entry"
@@ -60,7 +64,18 @@ cd /
 read -ra argv <<<"$exec_line"
 PATH=$PATH:/usr/games SDL_AUDIODRIVER=dummy setsid "${argv[@]}" </dev/null &
 game=$!
-trap 'kill -- -$game 2>/dev/null || true' EXIT
+# The game is ended on the way out, whatever happens: asked first, then
+# forced, so no process of it outlives the check.
+stop_game() {
+  kill -- -"$game" 2>/dev/null || return 0
+  local i
+  for ((i = 0; i < 50; i++)); do
+    kill -0 "$game" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -9 -- -"$game" 2>/dev/null || true
+}
+trap stop_game EXIT
 wait_window 60 "$game"
 [ -n "$WID" ] || fail "the installed game opened no window"
 echo "the installed game opened its window"
