@@ -85,7 +85,7 @@ test('without the test mode there are no hooks, and the game plays',
   }
 });
 
-test('a browser that cannot play Ogg Vorbis is told so, and the game plays',
+test('a browser that cannot play Ogg Vorbis is told so, and the game starts',
      async () => {
   const page = await browser.newPage();
   try {
