@@ -49,6 +49,8 @@ for ((i = 0; i < reps; i++)); do
   SDL_AUDIODRIVER=dummy LD_PRELOAD=$root/build-perf/present_stamp.so \
     build-perf/bench_spawn build-perf/wingmere2 | grep help_ms | record desktop
   web "$url/site/?test" startup | record web
+  node bench/web_visit.mjs "$site" mobile | record mobile
+  node bench/web_visit.mjs "$site" offline | record visit
 done
 for ((i = 0; i < 3; i++)); do
   web "$url/site/?test" fps | record web
@@ -68,14 +70,22 @@ median() {
 all() { awk -v w="$1" -v k="$2" '$1 == w && $2 == k {printf "%s ", $3}' "$raw"; }
 gz() { gzip -6 -c "$1" | wc -c; }
 
-js=$(gz "$site/wingmere2.js")
-wasm=$(gz "$site/wingmere2.wasm")
-page=$(( $(gz "$site/page.js") + $(gz "$site/index.html") ))
+js=$(gz "$site"/wingmere2.*.js)
+wasm=$(gz "$site"/wingmere2.*.wasm)
+page=$(( $(gz "$site"/page.*.js) + $(gz "$site/index.html") ))
 code_kb=$(awk -v a="$js" -v b="$wasm" 'BEGIN {printf "%.1f", (a + b) / 1024}')
 desk=$(median desktop help_ms)
 webms=$(median web help_ms)
 ratio=$(awk -v a="$webms" -v b="$desk" 'BEGIN {printf "%.2f", a / b}')
 fps=$(median web fps)
+m_help=$(median mobile help_ms)
+m_kb=$(median mobile help_kb)
+m_req=$(median mobile help_requests)
+m_visit=$(median mobile visit_kb)
+off=$(median visit offline_help_ms)
+off_ratio=$(awk -v a="$off" -v b="$desk" 'BEGIN {printf "%.2f", a / b}')
+atlas_kb=$(du -b "$site"/pictures.*.webp | awk '{printf "%.1f", $1 / 1024}')
+music_kb=$(du -b "$site"/snd-Music.*.ogg | awk '{printf "%.1f", $1 / 1024}')
 ok() { awk "BEGIN {print ($1) ? \"yes\" : \"no\"}"; }
 
 cat >docs/performance-web.md <<MD
@@ -89,16 +99,74 @@ average (1, 5, 15 min) at the start: $load_before; at the end: $load_after.
 | figure | web | goal | met |
 | --- | --- | --- | --- |
 | code sent (wingmere2.js + .wasm, gzip -6), KB | $code_kb | ≤ 250 | $(ok "$code_kb <= 250") |
-| page open to help screen, ms (fresh browser) | $webms | ≤ 1.5 × desktop | $(ok "$ratio <= 1.5") |
+| page open to help screen, ms (fresh browser) | $webms | ≤ 1.0 × desktop | $(ok "$webms <= $desk") |
 | desktop start-up to help screen, ms (same run) | $desk | – | – |
-| ratio web / desktop | $ratio | ≤ 1.5 | $(ok "$ratio <= 1.5") |
+| ratio web / desktop | $ratio | ≤ 1.0 | $(ok "$webms <= $desk") |
 | frames a second over 10 s of play | $fps | 59.5 – 60.5 | $(ok "$fps >= 59.5 && $fps <= 60.5") |
 
-Also sent: page.js and index.html, $page bytes gzip; the pictures and
-sounds (img/, snd/) as generated.
+Also sent: page.js and index.html, $page bytes gzip; the pictures' atlas
+($atlas_kb KB) and the sounds (the music $music_kb KB).
 
 Runs: page open to help $(all web help_ms)ms; desktop $(all desktop help_ms)ms;
 frames a second $(all web fps).
+
+## A player's visits
+
+bench/web_visit.mjs serves the folder as a static host should (gzip for
+text and WebAssembly, hashed files kept for a year) and opens it in a
+fresh browser. The first visit runs on Lighthouse's mobile profile as
+DevTools applies it: 562.5 ms added to each request, 1,474.56 kbit/s
+down, 675 kbit/s up, the processor slowed 4 ×. Bytes are as sent (gzip
+included); those before the help screen by the page's resource timing,
+those of the whole visit until the service worker has stored the game.
+The second visit opens the page again after the server was stopped, on
+the unthrottled machine.
+
+| figure | web | goal | met |
+| --- | --- | --- | --- |
+| page open to help screen, mobile profile, ms | $m_help | ≤ 3000 | $(ok "$m_help <= 3000") |
+| bytes before the help screen, KB (requests) | $m_kb ($m_req) | ≤ 350 | $(ok "$m_kb <= 350") |
+| bytes of the whole first visit, KB | $m_visit | ≤ 1024 | $(ok "$m_visit <= 1024") |
+| second visit, server stopped: page open to help, ms | $off | ≤ 1.0 × desktop | $(ok "$off <= $desk") |
+| ratio second visit / desktop | $off_ratio | ≤ 1.0 | $(ok "$off <= $desk") |
+
+Runs: mobile to help $(all mobile help_ms)ms; before help $(all mobile help_kb)KB;
+whole visit $(all mobile visit_kb)KB; second visit $(all visit offline_help_ms)ms.
+
+## The page's encodings
+
+Chosen by size against a difference score (measured once by hand with
+\`cwebp -print_psnr\` and the generator's printed SNR; not rerun here).
+The pictures: the atlas of every picture the game draws, masked, 1024 x
+1544 pixels; alpha always lossless, so the mask's edges stay exact
+(alpha alone 68.8 KB).
+
+| atlas as | bytes | PSNR, all channels |
+| --- | --- | --- |
+| lossless WebP (-z 9) | 611,920 | exact |
+| lossy WebP, quality 90 | 249,074 | 47.9 dB |
+| **lossy WebP, quality 85** (chosen) | 216,206 | 45.2 dB |
+| lossy WebP, quality 75 | 171,818 | 41.5 dB |
+| lossy WebP, quality 60 | 155,856 | 40.0 dB |
+| the 29 PNG files, for comparison | 792,680 | exact |
+
+The music, 95 s of stereo at 44.1 kHz, Ogg Vorbis at the qualities below;
+SNR of the decoded file against the synthesised signal.
+
+| Vorbis quality | bytes | SNR |
+| --- | --- | --- |
+| 0.4 (the desktop's) | 1,226,865 | 30.9 dB |
+| 0.2 | 891,331 | 25.3 dB |
+| 0.1 | 727,365 | 21.9 dB |
+| 0.0 | 580,314 | 21.3 dB |
+| **-0.1** (chosen, 28 kbit/s) | 333,792 | 18.1 dB |
+
+Quality 0.0 would leave the whole first visit above 1,024 KB with the
+icons the worker stores. Vorbis hides its error under the music, so SNR
+ranks the qualities but does not judge them; the choice wants a listen on
+a phone's speaker and on headphones. Safari before 18.4 decodes no Ogg:
+the page detects it and says in German that the game stays silent, rather
+than sending a second encoding of every sound.
 
 ## One frame drawn, 2D canvas against WebGL
 
