@@ -12,4 +12,13 @@ void CatchEndSignals();
 // Whether an end was asked for; it stays asked.
 bool EndSignalled();
 
+// Marks the time the desktop's own message box is up: an end signal then
+// closes it (SDL_ShowMessageBox returns an error).
+struct SystemBoxScope {
+  SystemBoxScope();
+  ~SystemBoxScope();
+  SystemBoxScope(const SystemBoxScope&) = delete;
+  SystemBoxScope& operator=(const SystemBoxScope&) = delete;
+};
+
 }  // namespace plat

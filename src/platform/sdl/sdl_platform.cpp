@@ -595,9 +595,16 @@ class SdlPlatform final : public PolledInput {
         buttons,
         nullptr};
     int id = -1;
-    if (SDL_ShowMessageBox(&data, &id) == 0)
+    int shown = -1;
+    if (!EndSignalled()) {
+      const SystemBoxScope scope;
+      shown = SDL_ShowMessageBox(&data, &id);
+    }
+    if (shown == 0)
       // Closing the box without a button counts as Cancel.
       return id == 1 ? 1 : 0;
+    // The game is ending: no box of its own either.
+    if (EndSignalled()) return 0;
     if (!renderer_ || !canvas_ || !font_) return -1;
     MessageBox box(text, with_cancel);
     WindowBoxHost host(*this);
