@@ -29,7 +29,11 @@ e2e_init() {
   shift
   if [ -z "${WINGMERE_E2E_X:-}" ]; then
     export WINGMERE_E2E_X=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp ${XVFB_EXTRA:-}" \
+    # -noreset: a server whose last client left resets itself and turns
+    # away whoever connects meanwhile, as a game started right after
+    # another one (or after the game's own short OpenGL query) would.
+    exec xvfb-run -a \
+      -s "-screen 0 1280x1024x24 -nolisten tcp -noreset ${XVFB_EXTRA:-}" \
       bash "$script" "$@"
   fi
   [ $# -ge 1 ] || fail "usage: $script PATH_TO_wingmere2 [PATH_TO_msgbox_spy.so]"

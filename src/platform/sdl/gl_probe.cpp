@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,12 +91,19 @@ GlProbe GlProbe::Start() {
   GlProbe probe;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return probe;
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
+    // The child goes with the game, however the game ends.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(0);
     close(fds[0]);
-    WriteAll(fds[1], AskGl().substr(0, MaxAnswer));
+    WriteAll(fds[1], AskGl().substr(0, MaxAnswer) + '\n');
+    // The child's display connection stays open until the game, which has
+    // connected by then, has read the answer and ends the child: an X
+    // server whose last client left resets and would turn the game away.
     // Nothing of the game's (buffers, exit handlers) runs in the child.
-    _exit(0);
+    for (;;) pause();
   }
   close(fds[1]);
   if (pid < 0) {
@@ -137,11 +145,13 @@ std::optional<std::string> GlProbe::Answer() {
     if (ready <= 0) break;  // a hung driver: no answer
     const ssize_t n = read(fd_, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
+    if (n <= 0) break;  // the child died without a whole answer
+    got.append(buf, static_cast<std::size_t>(n));
+    if (const auto end = got.find('\n'); end != std::string::npos) {
+      got.resize(end);
       if (!got.empty()) answer_ = got;
       break;
     }
-    got.append(buf, static_cast<std::size_t>(n));
   }
   Reap();
   return answer_;
