@@ -46,11 +46,11 @@ TEST(AudioDevice, ChannelsFallSilentAndPlayingGoesOn) {
   // A microphone or some other output going away is none of our business.
   Removed(dev, true);
   Removed(dev + 1, false);
-  p.MouseX();
+  p.WaitInput(0);
   EXPECT_TRUE(p.ChannelPlaying(chn));
 
   Removed(dev, false);
-  p.MouseX();
+  p.WaitInput(0);
   EXPECT_EQ(SDL_GetAudioDeviceStatus(dev), SDL_AUDIO_STOPPED);
   EXPECT_FALSE(p.ChannelPlaying(chn));
   // Everything still answers, silently; a late second report changes
@@ -64,7 +64,7 @@ TEST(AudioDevice, ChannelsFallSilentAndPlayingGoesOn) {
   EXPECT_NE(hit, 0);
   EXPECT_FALSE(p.ChannelPlaying(p.PlaySound(hit)));
   Removed(dev, false);
-  p.MouseX();
+  p.WaitInput(0);
   EXPECT_FALSE(p.ChannelPlaying(p.PlaySound(hit)));
 }
 

@@ -106,6 +106,7 @@ void FakePlatform::Flip() {
     now += static_cast<std::uint32_t>(steps[flip_phase]);
     flip_phase = (flip_phase + 1) % 3;
   }
+  TakeIn();
 }
 
 plat::Image FakePlatform::LoadImage(const std::string& path) {
@@ -167,27 +168,18 @@ void FakePlatform::StopChannel(plat::Channel chn) {
   playing.erase(chn);
 }
 
-int FakePlatform::MouseHit1() {
-  int h = hits;
-  hits = 0;
-  return h;
+void FakePlatform::Deliver(std::initializer_list<plat::InputEvent> events) {
+  pending.insert(pending.end(), events);
+  TakeIn();
 }
 
-int FakePlatform::GetKey() {
-  if (keys.empty()) return 0;
-  int k = keys.front();
-  keys.pop_front();
-  return k;
-}
-
-bool FakePlatform::AppTerminate() {
-  bool c = close_request;
-  close_request = false;
-  return c;
+void FakePlatform::Collect(std::vector<plat::InputEvent>& out) {
+  out.insert(out.end(), pending.begin(), pending.end());
+  pending.clear();
 }
 
 void FakePlatform::FlushMouse() {
-  hits = 0;
+  PlatformBase::FlushMouse();
   log.push_back("flush");
 }
 
@@ -201,9 +193,8 @@ void FakePlatform::HidePointer() {
   log.push_back("hideptr");
 }
 
-void FakePlatform::MovePointer(int x, int y) {
-  mx = x;
-  my = y;
+void FakePlatform::PutPointer(int x, int y) {
+  if (page_pointer) PointerStaysPut();
   log.push_back("move " + std::to_string(x) + " " + std::to_string(y));
 }
 
@@ -211,25 +202,19 @@ void FakePlatform::WaitInput(int ms) {
   now += static_cast<std::uint32_t>(ms);
   if (on_wait) {
     on_wait();
-    return;
-  }
-  if (++waits > 100000)
+  } else if (++waits > 100000) {
     throw std::runtime_error("the game waits for input that never comes");
+  }
+  TakeIn();
 }
 
-void FakePlatform::Notify(const std::string& text) {
-  log.push_back("notify");
-  notices.push_back(text);
+bool FakePlatform::RunBox(const std::string& text, bool with_cancel,
+                          std::vector<plat::InputEvent>&) {
+  log.push_back(with_cancel ? "confirm" : "notify");
+  (with_cancel ? confirms : notices).push_back(text);
   if (on_box) on_box(text);
-  if (!box_input.empty()) RunBox(text, false);
-}
-
-bool FakePlatform::Confirm(const std::string& text) {
-  log.push_back("confirm");
-  confirms.push_back(text);
-  if (on_box) on_box(text);
-  if (!box_input.empty()) return RunBox(text, true);
-  if (answers.empty()) return true;
+  if (!box_input.empty()) return RunScriptedBox(text, with_cancel);
+  if (!with_cancel || answers.empty()) return true;
   bool a = answers.front();
   answers.pop_front();
   return a;
@@ -262,7 +247,7 @@ class ScriptedBoxHost final : public plat::BoxHost {
 };
 }  // namespace
 
-bool FakePlatform::RunBox(const std::string& text, bool with_cancel) {
+bool FakePlatform::RunScriptedBox(const std::string& text, bool with_cancel) {
   plat::MessageBox box(text, with_cancel);
   ScriptedBoxHost host(*this);
   return plat::RunMessageBox(host, box) == plat::Answer::Ok;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <random>
 #include <set>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "platform/msgbox.h"
-#include "platform/platform.h"
+#include "platform/platform_base.h"
 
 struct DrawCall {
   plat::Image img = 0;  // 0 for text
@@ -24,7 +25,7 @@ struct DrawCall {
   int r = 255, g = 255, b = 255;
 };
 
-class FakePlatform : public plat::Platform {
+class FakePlatform : public plat::PlatformBase {
  public:
   FakePlatform();
   ~FakePlatform() override;
@@ -68,12 +69,19 @@ class FakePlatform : public plat::Platform {
   std::map<plat::Channel, plat::Sound> channel_sound;
   plat::Channel next_channel = 1;
 
-  // Input.
-  int mx = 0, my = 0;
-  int hits = 0;
-  std::deque<int> keys;
-  std::set<int> held;
-  bool close_request = false;
+  // Input: the state the game's queries read. A test scripts it directly,
+  // for the next frame to see, or feeds plain events that arrive as a
+  // platform's would, taken in at the same fixed points.
+  int& mx = input_.mouse_x;
+  int& my = input_.mouse_y;
+  int& hits = input_.left_hits;
+  std::deque<int>& keys = input_.queue;
+  std::set<int>& held = input_.held;
+  bool& close_request = input_.close_request;
+  std::deque<plat::InputEvent> pending;  // arrived, not yet taken in
+  // Like a page, the fake cannot move the system pointer: MovePointer then
+  // leaves the next pointer move to jump.
+  bool page_pointer = false;
   bool pointer_shown = true;
   // Called by WaitInput, so a test can type on the help screen; without it
   // a wait that never ends fails the test instead of hanging.
@@ -93,7 +101,7 @@ class FakePlatform : public plat::Platform {
   // Everything the game did, in order: "play Hit.ogg", "notify", "flip"...
   std::vector<std::string> log;
 
-  std::uint32_t Millisecs() override { return now; }
+  std::uint32_t Clock() override { return now; }
   void SeedRnd(std::uint32_t seed) override;
   int Rand(int lo, int hi) override;
   float RndF() override;
@@ -116,30 +124,31 @@ class FakePlatform : public plat::Platform {
   plat::Channel PlaySound(plat::Sound snd) override;
   bool ChannelPlaying(plat::Channel chn) override;
   void StopChannel(plat::Channel chn) override;
-  int MouseX() override { return mx; }
-  int MouseY() override { return my; }
-  int MouseHit1() override;
-  int GetKey() override;
-  bool KeyDown(int key) override { return held.count(key) > 0; }
-  bool AppTerminate() override;
   void FlushMouse() override;
   void ShowPointer() override;
   void HidePointer() override;
-  void MovePointer(int x, int y) override;
   void WaitInput(int ms) override;
-  void Notify(const std::string& text) override;
-  bool Confirm(const std::string& text) override;
   bool InPage() const override { return in_page; }
 
   // Helpers for tests.
-  void Type(int ch) { keys.push_back(ch); }
+  // A character typed, in the state the next query reads.
+  void Type(int ch) { plat::ApplyEvent(input_, plat::ev::Typed(ch)); }
+  // Events arriving now, taken in at the next fixed point.
+  void Feed(const plat::InputEvent& ev) { pending.push_back(ev); }
+  // Events that came during the last pacing wait, taken in at once as Flip
+  // would have.
+  void Deliver(std::initializer_list<plat::InputEvent> events);
   // Draws of one picture in the last presented frame.
   std::vector<DrawCall> DrawsOf(plat::Image img) const;
   std::string FileName(plat::Sound snd) const;
 
  private:
+  void Collect(std::vector<plat::InputEvent>& out) override;
+  void PutPointer(int x, int y) override;
+  bool RunBox(const std::string& text, bool with_cancel,
+              std::vector<plat::InputEvent>& for_game) override;
   // The in-window box on `box_input`; true for OK.
-  bool RunBox(const std::string& text, bool with_cancel);
+  bool RunScriptedBox(const std::string& text, bool with_cancel);
   // A draw with the present drawing state.
   DrawCall Current(float x, float y) const;
   int next_image_ = 1;

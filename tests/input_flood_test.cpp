@@ -82,7 +82,7 @@ TEST(InputFlood, StormsBetweenReadsAddUpExactly) {
     for (int k : in.held) ASSERT_TRUE(k == SDLK_RETURN || k == SDLK_LEFT);
     // The queue is read only partly, so the next storm meets a ring whose
     // head has moved on.
-    ASSERT_EQ(in.queue_len, typed.size());
+    ASSERT_EQ(in.queue.size(), typed.size());
     for (int n = roll(300); n > 0 && !typed.empty(); --n) {
       ASSERT_EQ(in.TakeKey(), typed.front());
       typed.pop_front();

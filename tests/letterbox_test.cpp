@@ -55,14 +55,17 @@ TEST(Letterbox, PointerMapsToGameCoordinates) {
   EXPECT_TRUE(plat::WindowToCanvas(tall, {0, 67}, W, H) == (Point{0, 0}));
   EXPECT_TRUE(plat::WindowToCanvas(tall, {1279, 956}, W, H) ==
               (Point{W - 1, H - 1}));
-  // Over a bar the pointer is held at the nearest edge.
-  EXPECT_TRUE(plat::WindowToCanvas(tall, {640, 3}, W, H) == (Point{431, 0}));
+  // Over a bar the pointer lies beyond the canvas's edge, on its scale, as
+  // it does outside the window while a button is held.
+  EXPECT_TRUE(plat::WindowToCanvas(tall, {640, 3}, W, H) == (Point{431, -43}));
   EXPECT_TRUE(plat::WindowToCanvas(tall, {640, 1020}, W, H) ==
-              (Point{431, H - 1}));
+              (Point{431, 642}));
   const Letterbox wide = plat::FitCanvas(1920, 1080, W, H);
-  EXPECT_TRUE(plat::WindowToCanvas(wide, {5, 540}, W, H) == (Point{0, 300}));
+  EXPECT_TRUE(plat::WindowToCanvas(wide, {5, 540}, W, H) == (Point{-99, 300}));
   EXPECT_TRUE(plat::WindowToCanvas(wide, {1915, 540}, W, H) ==
-              (Point{W - 1, 300}));
+              (Point{962, 300}));
+  EXPECT_TRUE(plat::WindowToCanvas(own, {-200, 900}, W, H) ==
+              (Point{-200, 900}));
 }
 
 TEST(Letterbox, PlacingThePointerAndReadingItBackAgree) {

@@ -23,8 +23,12 @@ int NewSwarmSize() {
 bool Frame() {
   const int x = P().MouseX();
   const int y = P().MouseY();
-  const int motion = static_cast<int>(std::pow(OldMouse[0] - x, 2.0) +
-                                      std::pow(OldMouse[1] - y, 2.0));
+  // A pointer set down somewhere (a finger) has no path from where it was:
+  // only its motion after landing counts.
+  Point from = OldMouse;
+  P().PointerJumped(from[0], from[1]);
+  const int motion =
+      static_cast<int>(std::pow(from[0] - x, 2.0) + std::pow(from[1] - y, 2.0));
   OldMouse = {x, y};
 
   // Several presses within one frame are one click.

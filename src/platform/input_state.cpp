@@ -3,16 +3,14 @@
 namespace plat {
 
 void InputState::Push(int ch) {
-  if (queue_len == QueueSize) return;  // a full queue drops what comes
-  queue[(queue_head + queue_len) % QueueSize] = ch;
-  ++queue_len;
+  if (queue.size() == QueueSize) return;  // a full queue drops what comes
+  queue.push_back(ch);
 }
 
 int InputState::TakeKey() {
-  if (queue_len == 0) return 0;
-  const int ch = queue[queue_head];
-  queue_head = (queue_head + 1) % QueueSize;
-  --queue_len;
+  if (queue.empty()) return 0;
+  const int ch = queue.front();
+  queue.pop_front();
   return ch;
 }
 
@@ -28,6 +26,14 @@ bool InputState::TakeClose() {
   return c;
 }
 
+bool InputState::TakeLanding(int& x, int& y) {
+  if (!landed) return false;
+  landed = false;
+  x = land_x;
+  y = land_y;
+  return true;
+}
+
 void InputState::FlushMouse() {
   left_down = false;
   left_hits = 0;
@@ -35,8 +41,41 @@ void InputState::FlushMouse() {
 
 void InputState::Forget() {
   held.clear();
-  queue_head = queue_len = 0;
+  queue.clear();
   FlushMouse();
+}
+
+void ApplyEvent(InputState& in, const InputEvent& ev) {
+  switch (ev.kind) {
+    case InputKind::Jump:
+      in.landed = true;
+      in.land_x = ev.a;
+      in.land_y = ev.b;
+      [[fallthrough]];
+    case InputKind::Move:
+      in.mouse_x = ev.a;
+      in.mouse_y = ev.b;
+      break;
+    case InputKind::Button:
+      if (ev.a != ButtonLeft) break;
+      in.left_down = ev.b != 0;
+      if (in.left_down) ++in.left_hits;
+      break;
+    case InputKind::KeyDown:
+    case InputKind::KeyRepeat:
+      if (ev.a != 0) in.held.insert(ev.a);
+      if (ev.b != 0) in.Push(ev.b);  // a repeat types again
+      break;
+    case InputKind::KeyUp:
+      in.held.erase(ev.a);
+      break;
+    case InputKind::Forget:
+      in.Forget();
+      break;
+    case InputKind::Close:
+      in.close_request = true;
+      break;
+  }
 }
 
 }  // namespace plat

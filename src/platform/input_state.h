@@ -1,32 +1,41 @@
-// Window input as plain data: each platform's event pump fills it, and the
-// queries read and reset it.
+// The game's input as plain data: the events a platform takes in are applied
+// to it, and the queries read and reset it.
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <set>
+
+#include "platform/input_event.h"
 
 namespace plat {
 
 struct InputState {
   static constexpr std::size_t QueueSize = 256;
 
-  int mouse_x = 0, mouse_y = 0;  // last motion over the window
+  int mouse_x = 0, mouse_y = 0;  // last place seen, outside the window too
   bool left_down = false;
-  int left_hits = 0;          // presses since the last read
-  std::set<int> held;         // key codes (SDL keycodes; Escape is 27)
-  int queue[QueueSize] = {};  // typed characters, a ring
-  std::size_t queue_head = 0, queue_len = 0;
+  int left_hits = 0;      // presses since the last read
+  std::set<int> held;     // key codes (SDL keycodes; Escape is 27)
+  std::deque<int> queue;  // typed characters, oldest first
   bool close_request = false;
   bool exposed = false;  // the window needs drawing again
+  // Where the pointer last landed without a path, until read.
+  bool landed = false;
+  int land_x = 0, land_y = 0;
 
   void Push(int ch);
   // Oldest typed character, 0 when none.
   int TakeKey();
   int TakeHits();
   bool TakeClose();
+  bool TakeLanding(int& x, int& y);
   void FlushMouse();
   // Loss or return of activation forgets keys, characters and buttons.
   void Forget();
 };
+
+// Applies one event to the state: the only way input changes it.
+void ApplyEvent(InputState& in, const InputEvent& ev);
 
 }  // namespace plat

@@ -43,10 +43,8 @@ Letterbox FitCanvas(int win_w, int win_h, int canvas_w, int canvas_h) {
 Point WindowToCanvas(const Letterbox& box, Point win, int canvas_w,
                      int canvas_h) {
   if (box.w <= 0 || box.h <= 0) return {0, 0};
-  const int x = MapSpan(win.x - box.x, box.w, canvas_w);
-  const int y = MapSpan(win.y - box.y, box.h, canvas_h);
-  return {std::clamp(x, 0, std::max(canvas_w - 1, 0)),
-          std::clamp(y, 0, std::max(canvas_h - 1, 0))};
+  return {MapSpan(win.x - box.x, box.w, canvas_w),
+          MapSpan(win.y - box.y, box.h, canvas_h)};
 }
 
 Point CanvasToWindow(const Letterbox& box, Point canvas, int canvas_w,

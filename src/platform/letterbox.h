@@ -19,9 +19,9 @@ struct Point {
 // centred. An empty window gets the canvas unscaled.
 Letterbox FitCanvas(int win_w, int win_h, int canvas_w, int canvas_h);
 
-// The canvas pixel under a window pixel. A pointer over a bar is held at the
-// canvas's nearest edge: the game never sees a place it could not reach in a
-// window of its own size.
+// The canvas pixel under a window pixel, on the same scale beyond the
+// picture: over a bar, or outside the window while a button is held, the
+// pointer lies outside the canvas, as far as it went.
 Point WindowToCanvas(const Letterbox& box, Point win, int canvas_w,
                      int canvas_h);
 

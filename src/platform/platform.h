@@ -73,7 +73,11 @@ class Platform {
   virtual bool ChannelPlaying(Channel chn) = 0;
   virtual void StopChannel(Channel chn) = 0;
 
-  // Input. Every query first takes in pending window input.
+  // Input. The platform takes in window input at fixed points (when Flip
+  // returns, in WaitInput, when a box closes, in FlushMouse and MovePointer);
+  // the queries read what was taken in, so a frame's queries agree.
+  // The pointer's place in canvas pixels; while a button is held it follows
+  // the pointer outside the picture.
   virtual int MouseX() = 0;
   virtual int MouseY() = 0;
   // Left-button presses since the last call; reading resets the count.
@@ -83,9 +87,14 @@ class Platform {
   virtual bool KeyDown(int key) = 0;
   // The close request; reading clears it.
   virtual bool AppTerminate() = 0;
+  // Where the pointer last landed without a path since the previous call (a
+  // finger set down; a page's pointer after MovePointer); false when it only
+  // moved, leaving x and y as they were. Reading resets it.
+  virtual bool PointerJumped(int& x, int& y) = 0;
   virtual void FlushMouse() = 0;
   virtual void ShowPointer() = 0;
   virtual void HidePointer() = 0;
+  // Puts the pointer at (x, y), held on the picture.
   virtual void MovePointer(int x, int y) = 0;
   // Sleeps until window input arrives or `ms` pass; keeps the window drawn.
   virtual void WaitInput(int ms) = 0;

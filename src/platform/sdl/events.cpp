@@ -1,5 +1,7 @@
 #include "platform/sdl/events.h"
 
+#include "platform/platform.h"
+
 namespace plat {
 
 namespace {
@@ -19,48 +21,60 @@ int ControlChar(SDL_Keycode key) {
       return 0;
   }
 }
+
+// SDL numbers the buttons from 1, left first.
+int ButtonOf(Uint8 button) {
+  return button - SDL_BUTTON_LEFT + ButtonLeft;
+}
+
+Point ToCanvas(const Letterbox& box, Sint32 x, Sint32 y) {
+  return WindowToCanvas(box, {x, y}, CanvasW, CanvasH);
+}
 }  // namespace
 
-void ApplyEvent(InputState& in, const SDL_Event& ev) {
+void TranslateEvent(const SDL_Event& ev, const Letterbox& box,
+                    std::vector<InputEvent>& out) {
   switch (ev.type) {
-    case SDL_MOUSEMOTION:
-      in.mouse_x = ev.motion.x;
-      in.mouse_y = ev.motion.y;
+    case SDL_MOUSEMOTION: {
+      const Point p = ToCanvas(box, ev.motion.x, ev.motion.y);
+      out.push_back(ev::Moved(p.x, p.y));
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
-      if (ev.button.button == SDL_BUTTON_LEFT) {
-        in.left_down = true;
-        ++in.left_hits;
+      if (ev.button.which == SDL_TOUCH_MOUSEID) {
+        const Point p = ToCanvas(box, ev.button.x, ev.button.y);
+        out.push_back(ev::Jumped(p.x, p.y));
       }
+      out.push_back(ev::Pressed(ButtonOf(ev.button.button)));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (ev.button.button == SDL_BUTTON_LEFT) in.left_down = false;
+      out.push_back(ev::Released(ButtonOf(ev.button.button)));
       break;
-    case SDL_KEYDOWN:
-      in.held.insert(ev.key.keysym.sym);
-      // Auto-repeat types the character again.
-      if (const int ch = ControlChar(ev.key.keysym.sym)) in.Push(ch);
+    case SDL_KEYDOWN: {
+      const int key = ev.key.keysym.sym;
+      const int ch = ControlChar(ev.key.keysym.sym);
+      out.push_back(ev.key.repeat ? ev::KeyRepeat(key, ch)
+                                  : ev::KeyDown(key, ch));
       break;
+    }
     case SDL_KEYUP:
-      in.held.erase(ev.key.keysym.sym);
+      out.push_back(ev::KeyUp(ev.key.keysym.sym));
       break;
     case SDL_TEXTINPUT:
-      ForEachCodePoint(ev.text.text, [&](int cp) { in.Push(cp); });
+      ForEachCodePoint(ev.text.text,
+                       [&](int cp) { out.push_back(ev::Typed(cp)); });
       break;
     case SDL_QUIT:
-      in.close_request = true;
+      out.push_back(ev::CloseRequest());
       break;
     case SDL_WINDOWEVENT:
       switch (ev.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          in.close_request = true;
+          out.push_back(ev::CloseRequest());
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          in.Forget();
-          break;
-        case SDL_WINDOWEVENT_EXPOSED:
-          in.exposed = true;
+          out.push_back(ev::FocusLost());
           break;
         default:
           break;
@@ -69,6 +83,14 @@ void ApplyEvent(InputState& in, const SDL_Event& ev) {
     default:
       break;
   }
+}
+
+void ApplyEvent(InputState& in, const SDL_Event& ev) {
+  std::vector<InputEvent> events;
+  TranslateEvent(ev, FitCanvas(CanvasW, CanvasH, CanvasW, CanvasH), events);
+  for (const InputEvent& e : events) ApplyEvent(in, e);
+  if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+    in.exposed = true;
 }
 
 }  // namespace plat

@@ -12,8 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <vector>
 
+#include "platform/box_route.h"
 #include "platform/chance.h"
 #include "platform/data_dir.h"
 #include "platform/decode.h"
@@ -23,7 +25,7 @@
 #include "platform/msgbox.h"
 #include "platform/opaque.h"
 #include "platform/pacing.h"
-#include "platform/polled_input.h"
+#include "platform/platform_base.h"
 #include "platform/read_file.h"
 #include "platform/repaint.h"
 #include "platform/sdl/audio.h"
@@ -64,7 +66,7 @@ std::int64_t NowMs() {
   return MonotonicNs() / 1000000;
 }
 
-class SdlPlatform final : public PolledInput {
+class SdlPlatform final : public PlatformBase {
  public:
   SdlPlatform(const SdlOptions& options, GlProbe probe)
       : audio_(std::make_unique<AudioOut>()),
@@ -79,9 +81,7 @@ class SdlPlatform final : public PolledInput {
 
   // Clock and chance. The clock counts from the machine's start, so the
   // seed the game takes from it differs from run to run.
-  std::uint32_t Millisecs() override {
-    return static_cast<std::uint32_t>(NowMs());
-  }
+  std::uint32_t Clock() override { return static_cast<std::uint32_t>(NowMs()); }
   void SeedRnd(std::uint32_t seed) override { chance_.Seed(seed); }
   int Rand(int lo, int hi) override { return chance_.Rand(lo, hi); }
   float RndF() override { return chance_.RndF(); }
@@ -192,6 +192,7 @@ class SdlPlatform final : public PolledInput {
     SleepUntilNs(show_at * 1000000);
     Show();
     frame_start_ = true;
+    TakeIn();
   }
 
   // Pictures.
@@ -227,49 +228,38 @@ class SdlPlatform final : public PolledInput {
   // A close request is the game's to read (on the help screen it closes
   // help); an end signal stays until the game has ended.
   bool AppTerminate() override {
-    return PolledInput::AppTerminate() || EndSignalled();
+    return PlatformBase::AppTerminate() || EndSignalled();
   }
 
   void ShowPointer() override { SDL_ShowCursor(SDL_ENABLE); }
   void HidePointer() override { SDL_ShowCursor(SDL_DISABLE); }
 
-  void MovePointer(int x, int y) override {
-    Pump();
-    if (window_) {
-      const Point w = CanvasToWindow(WindowBox(), {x, y}, CanvasW, CanvasH);
-      SDL_WarpMouseInWindow(window_.get(), w.x, w.y);
-    }
-    // The next read sees the new place even before the warp's own motion
-    // event comes back.
-    input_.mouse_x = x;
-    input_.mouse_y = y;
+  // The game's state already holds the new place; the warp's own motion
+  // event comes back to the same place.
+  void PutPointer(int x, int y) override {
+    if (!window_) return;
+    const Point w = CanvasToWindow(WindowBox(), {x, y}, CanvasW, CanvasH);
+    SDL_WarpMouseInWindow(window_.get(), w.x, w.y);
   }
 
   void WaitInput(int ms) override {
-    SDL_Event ev;
-    if (SDL_WaitEventTimeout(&ev, ms < 0 ? 0 : ms)) Handle(ev);
-    Pump();
+    // Waits without taking the event: the take-in reads it with the rest.
+    SDL_WaitEventTimeout(nullptr, ms < 0 ? 0 : ms);
+    TakeIn();
     if (input_.exposed && renderer_) Present();
   }
 
   // Message boxes: the desktop's own, or where it cannot show one (no fonts
   // for it, no message system at all), the same box inside the window.
-  void Notify(const std::string& text) override {
-    if (ShowBox(text, false) < 0)
-      std::fprintf(stderr, "%s: %s\n", title_.c_str(), text.c_str());
-  }
-
-  bool Confirm(const std::string& text) override {
-    const int answer = ShowBox(text, true);
-    if (answer < 0) {
-      // Only without a window: keep the game going rather than end it
-      // unasked.
-      std::fprintf(stderr,
-                   "%s: %s\n(no message box could be shown; taken as OK)\n",
-                   title_.c_str(), text.c_str());
-      return true;
-    }
-    return answer == 1;
+  bool RunBox(const std::string& text, bool with_cancel,
+              std::vector<InputEvent>& for_game) override {
+    const int answer = ShowBox(text, with_cancel, for_game);
+    if (answer >= 0) return answer == 1;
+    // Only without a window: keep the game going rather than end it unasked.
+    std::fprintf(
+        stderr, "%s: %s\n%s", title_.c_str(), text.c_str(),
+        with_cancel ? "(no message box could be shown; taken as OK)\n" : "");
+    return true;
   }
 
  private:
@@ -503,31 +493,40 @@ class SdlPlatform final : public PolledInput {
     input_.exposed = false;
   }
 
-  void Handle(const SDL_Event& ev) {
+  // The window's own events are dealt with here; the rest become the
+  // game's plain events, appended to `out`. True when the window must be
+  // drawn again.
+  bool Translate(const SDL_Event& ev, std::vector<InputEvent>& out) {
     // Some renderers lose what their textures held; the canvas is then
     // drawn anew from the next frame on.
     if (ev.type == SDL_RENDER_TARGETS_RESET ||
         ev.type == SDL_RENDER_DEVICE_RESET) {
       repaint_.Forget();
-      return;
+      return false;
     }
     if (ev.type == SDL_AUDIODEVICEREMOVED) {
       if (!ev.adevice.iscapture) audio_->DeviceRemoved(ev.adevice.which);
-      return;
+      return false;
     }
     // F11 belongs to the window, not to the game: it types nothing.
     if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11) {
       if (!ev.key.repeat) ToggleFullscreen();
-      return;
+      return true;
     }
     // The game sees the pointer in its own coordinates at any window size.
-    SDL_Event e = ev;
-    if (e.type == SDL_MOUSEMOTION) {
-      ToCanvas(e.motion.x, e.motion.y);
-    } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-      ToCanvas(e.button.x, e.button.y);
+    // A mouse button is where it says: SDL's come after a motion there, but
+    // one pushed without it still lands on its place (a box's button).
+    const Letterbox box = WindowBox();
+    if ((ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP) &&
+        ev.button.which != SDL_TOUCH_MOUSEID) {
+      const Point p =
+          WindowToCanvas(box, {ev.button.x, ev.button.y}, CanvasW, CanvasH);
+      out.push_back(ev::Moved(p.x, p.y));
     }
-    ApplyEvent(input_, e);
+    TranslateEvent(ev, box, out);
+    if (ev.type != SDL_WINDOWEVENT) return false;
+    if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) input_.exposed = true;
+    return true;
   }
 
   // The game's icon on the window, for the taskbar and the window
@@ -562,20 +561,15 @@ class SdlPlatform final : public PolledInput {
     return FitCanvas(ww, wh, CanvasW, CanvasH);
   }
 
-  void ToCanvas(Sint32& x, Sint32& y) const {
-    const Point p = WindowToCanvas(WindowBox(), {x, y}, CanvasW, CanvasH);
-    x = p.x;
-    y = p.y;
-  }
-
-  void Pump() override {
+  void Collect(std::vector<InputEvent>& out) override {
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) Handle(ev);
+    while (SDL_PollEvent(&ev)) Translate(ev, out);
   }
 
   // 1 for OK, 0 for Cancel, -1 when no box could be shown (only when there
   // is no window).
-  int ShowBox(const std::string& text, bool with_cancel) {
+  int ShowBox(const std::string& text, bool with_cancel,
+              std::vector<InputEvent>& for_game) {
     // A lone OK answers Escape too; with two buttons Escape is Cancel.
     const Uint32 ok_keys = with_cancel
                                ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT
@@ -607,24 +601,34 @@ class SdlPlatform final : public PolledInput {
     if (!renderer_ || !canvas_ || !font_) return -1;
     MessageBox box(text, with_cancel);
     WindowBoxHost host(*this);
-    return RunMessageBox(host, box) == Answer::Ok ? 1 : 0;
+    const Answer answer = RunMessageBox(host, box);
+    for_game = std::move(host.ForGame());
+    return answer == Answer::Ok ? 1 : 0;
   }
 
-  // Runs the in-window box on SDL: the box's input is kept from the game,
-  // and what the game must still know (a close request, released keys and
-  // buttons, where the pointer is) goes into its input state as usual.
+  // Runs the in-window box on SDL, its input routed as on every platform.
   class WindowBoxHost final : public BoxHost, Painter {
    public:
-    explicit WindowBoxHost(SdlPlatform& p) : p_(p) {}
+    explicit WindowBoxHost(SdlPlatform& p)
+        : p_(p), route_(p.input_.mouse_x, p.input_.mouse_y) {}
 
     BoxEvent WaitEvent() override {
       // An end signal closes the box as its close box does.
       if (EndSignalled()) return {BoxEvent::Close, BoxKey::Other, 0, 0};
-      SDL_Event ev;
-      // The timeout guards against a lost wake-up and lets an end signal
-      // be seen; it answers nothing.
-      if (!SDL_WaitEventTimeout(&ev, WaitMs)) return {};
-      return Take(ev);
+      if (queue_.empty()) {
+        SDL_Event ev;
+        // The timeout guards against a lost wake-up and lets an end signal
+        // be seen; it answers nothing.
+        if (!SDL_WaitEventTimeout(&ev, WaitMs)) return {};
+        std::vector<InputEvent> plain;
+        // Exposed, refocused, resized, full screen switched...
+        if (p_.Translate(ev, plain)) queue_.push_back({BoxEvent::Redraw});
+        for (const InputEvent& e : plain) queue_.push_back(route_.Route(e));
+      }
+      if (queue_.empty()) return {};
+      const BoxEvent out = queue_.front();
+      queue_.pop_front();
+      return out;
     }
 
     void Present(const MessageBox& box) override {
@@ -643,63 +647,10 @@ class SdlPlatform final : public PolledInput {
       p_.Show();
     }
 
+    std::vector<InputEvent>& ForGame() { return route_.ForGame(); }
+
    private:
     static constexpr int WaitMs = 500;
-
-    BoxEvent Take(const SDL_Event& ev) {
-      BoxEvent out;
-      switch (ev.type) {
-        case SDL_KEYDOWN:
-          if (ev.key.keysym.sym == SDLK_F11) break;  // the window's own key
-          // A held key's repeats are no new press.
-          if (!ev.key.repeat) out = {BoxEvent::KeyDown, KeyOf(ev), 0, 0};
-          return out;
-        case SDL_KEYUP:
-          p_.Handle(ev);
-          return {BoxEvent::KeyUp, KeyOf(ev), 0, 0};
-        case SDL_TEXTINPUT:
-          return out;
-        case SDL_MOUSEBUTTONDOWN:
-          if (ev.button.button == SDL_BUTTON_LEFT)
-            out = Pointer(BoxEvent::MouseDown, ev.button.x, ev.button.y);
-          return out;
-        case SDL_MOUSEBUTTONUP:
-          p_.Handle(ev);
-          if (ev.button.button == SDL_BUTTON_LEFT)
-            out = Pointer(BoxEvent::MouseUp, ev.button.x, ev.button.y);
-          return out;
-        case SDL_MOUSEMOTION:
-          p_.Handle(ev);
-          return Pointer(BoxEvent::MouseMove, ev.motion.x, ev.motion.y);
-        default:
-          break;
-      }
-      // The close request stays pending for the game after the box.
-      p_.Handle(ev);
-      if (ev.type == SDL_QUIT || (ev.type == SDL_WINDOWEVENT &&
-                                  ev.window.event == SDL_WINDOWEVENT_CLOSE))
-        out.kind = BoxEvent::Close;
-      else if (ev.type == SDL_WINDOWEVENT || ev.type == SDL_KEYDOWN)
-        out.kind = BoxEvent::Redraw;  // exposed, refocused, resized...
-      return out;
-    }
-
-    BoxEvent Pointer(BoxEvent::Kind kind, Sint32 x, Sint32 y) const {
-      p_.ToCanvas(x, y);
-      return {kind, BoxKey::Other, x, y};
-    }
-
-    static BoxKey KeyOf(const SDL_Event& ev) {
-      switch (ev.key.keysym.sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-          return BoxKey::Return;
-        case SDLK_ESCAPE:
-          return BoxKey::Escape;
-        default:
-          return BoxKey::Other;
-      }
-    }
 
     // A canvas rectangle in window pixels.
     SDL_FRect ToWindow(int x, int y, int w, int h) const {
@@ -731,6 +682,8 @@ class SdlPlatform final : public PolledInput {
     }
 
     SdlPlatform& p_;
+    BoxRoute route_;
+    std::deque<BoxEvent> queue_;
     Letterbox place_;
   };
 

@@ -190,6 +190,8 @@ const Wingmere = (() => {
     if (wake) wake();
   }
   const EvMove = 1, EvButton = 2, EvKeyDown = 3, EvKeyUp = 4, EvForget = 5;
+  // A held key's auto-repeat types again but presses nothing new.
+  const EvKeyRepeat = 8;
 
   // Keys as the desktop names them: the character a key types (lower case
   // for letters), the control characters for Return, Escape, Backspace, Tab.
@@ -223,7 +225,7 @@ const Wingmere = (() => {
       const ch = typed(e);
       const code = keyCode(e);
       held.set(e.code, code);
-      push(EvKeyDown, code, ch);
+      push(e.repeat ? EvKeyRepeat : EvKeyDown, code, ch);
       // Keys the game takes should not scroll the page, move the focus or
       // press the box's buttons a second time.
       if (ch) e.preventDefault();

@@ -18,14 +18,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/box_route.h"
 #include "platform/chance.h"
 #include "platform/decode.h"
 #include "platform/font8x16.h"
 #include "platform/glyphs.h"
-#include "platform/input_state.h"
 #include "platform/msgbox.h"
 #include "platform/pacing.h"
-#include "platform/polled_input.h"
+#include "platform/platform_base.h"
 
 // The page's side. Files arrive asynchronously: the game waits for them as
 // it waits on the desktop's disk, the page staying responsive meanwhile.
@@ -121,26 +121,15 @@ namespace plat {
 
 namespace {
 
-// The kinds of input the page queues, three numbers an event.
-enum WebEvent {
-  EvMove = 1,     // x, y in game pixels
-  EvButton = 2,   // button, 1 pressed / 0 released
-  EvKeyDown = 3,  // key code, typed character or 0
-  EvKeyUp = 4,    // key code
-  EvForget = 5,   // the page lost or regained the focus
-};
-
 struct Picture {
   std::vector<int> cells;  // the page's cell numbers
   int w = 0, h = 0;
   float hx = 0, hy = 0;
 };
 
-class WebPlatform final : public PolledInput {
+class WebPlatform final : public PlatformBase {
  public:
-  std::uint32_t Millisecs() override {
-    return static_cast<std::uint32_t>(NowMs());
-  }
+  std::uint32_t Clock() override { return static_cast<std::uint32_t>(NowMs()); }
   void SeedRnd(std::uint32_t seed) override { chance_.Seed(seed); }
   int Rand(int lo, int hi) override { return chance_.Rand(lo, hi); }
   float RndF() override { return chance_.RndF(); }
@@ -188,12 +177,12 @@ class WebPlatform final : public PolledInput {
   }
 
   void Flip() override {
-    Pump();
     wm_frame_shown();
     // Sleeping hands the page back to the browser, which shows the canvas.
     const std::int64_t show_at = NextFrame(schedule_, NowMs());
     const std::int64_t wait = show_at - NowMs();
     wm_pace(wait > 0 ? static_cast<int>(wait) : 0);
+    TakeIn();
   }
 
   Image LoadImage(const std::string& path) override {
@@ -225,45 +214,46 @@ class WebPlatform final : public PolledInput {
     if (chn != 0) wm_stop(static_cast<double>(chn));
   }
 
-  // A page is closed by the browser, which asks the game nothing.
-  bool AppTerminate() override { return false; }
+  // A page is closed by the browser, which asks the game nothing: no close
+  // request ever comes.
   void ShowPointer() override { wm_pointer(1); }
   void HidePointer() override { wm_pointer(0); }
   // A page cannot move the system pointer: the game's pointer (the net) is
-  // put there and stays until the real pointer next moves.
-  void MovePointer(int x, int y) override {
-    Pump();
-    input_.mouse_x = x;
-    input_.mouse_y = y;
-  }
+  // put there and stays until the real pointer next moves, which jumps it
+  // back without a path.
+  void PutPointer(int, int) override { PointerStaysPut(); }
   void WaitInput(int ms) override {
     wm_wait_input(ms < 0 ? 0 : ms);
-    Pump();
+    TakeIn();
   }
 
   bool InPage() const override { return true; }
-  void Notify(const std::string& text) override { ShowBox(text, false); }
-  bool Confirm(const std::string& text) override { return ShowBox(text, true); }
+  bool RunBox(const std::string& text, bool with_cancel,
+              std::vector<InputEvent>& for_game) override {
+    return ShowBox(text, with_cancel, for_game);
+  }
 
   // Forgets what was typed or pressed, for a fresh game.
   void ForgetInput() {
-    Pump();
+    TakeIn();
     input_.Forget();
   }
 
  private:
   // The page's only box: a dialog of the page over the frozen frame, modal
   // like the desktop's. Its buttons press Return or Escape, so it answers
-  // here like any box. Its input is its own: only releases reach the game's
-  // state, so no key stays held and no click is left over.
+  // here like any box; its input is routed as on every platform.
   class PageBox final : public BoxHost {
    public:
-    explicit PageBox(WebPlatform& p) : p_(p) {}
+    explicit PageBox(WebPlatform& p)
+        : p_(p), route_(p.input_.mouse_x, p.input_.mouse_y) {}
 
     BoxEvent WaitEvent() override {
       if (events_.empty()) {
         wm_wait_input(IdleMs);
-        p_.TakeEvents([&](int kind, int a, int b) { Take(kind, a, b); });
+        std::vector<InputEvent> plain;
+        p_.Collect(plain);
+        for (const InputEvent& e : plain) events_.push_back(route_.Route(e));
       }
       if (events_.empty()) return {};
       const BoxEvent ev = events_.front();
@@ -272,46 +262,17 @@ class WebPlatform final : public PolledInput {
     }
     // The page draws the box itself; the canvas keeps the frozen frame.
     void Present(const MessageBox&) override {}
+    std::vector<InputEvent>& ForGame() { return route_.ForGame(); }
 
    private:
     static constexpr int IdleMs = 250;
-    static BoxKey Key(int code) {
-      return code == 13   ? BoxKey::Return
-             : code == 27 ? BoxKey::Escape
-                          : BoxKey::Other;
-    }
-    // Pointer motion, releases and a lost focus also go to the game's input
-    // as usual; presses belong to the box alone.
-    void Take(int kind, int a, int b) {
-      const bool press = (kind == EvButton && b != 0) || kind == EvKeyDown;
-      if (!press) p_.Apply(kind, a, b);
-      switch (kind) {
-        case EvMove:
-          events_.push_back({BoxEvent::MouseMove, BoxKey::Other, a, b});
-          break;
-        case EvButton:
-          if (a != 0) break;
-          events_.push_back({b ? BoxEvent::MouseDown : BoxEvent::MouseUp,
-                             BoxKey::Other, p_.input_.mouse_x,
-                             p_.input_.mouse_y});
-          break;
-        case EvKeyDown:
-          events_.push_back({BoxEvent::KeyDown, Key(a)});
-          break;
-        case EvKeyUp:
-          events_.push_back({BoxEvent::KeyUp, Key(a)});
-          break;
-        default:
-          break;
-      }
-    }
-
     WebPlatform& p_;
+    BoxRoute route_;
     std::deque<BoxEvent> events_;
   };
 
-  bool ShowBox(const std::string& text, bool with_cancel) {
-    Pump();
+  bool ShowBox(const std::string& text, bool with_cancel,
+               std::vector<InputEvent>& for_game) {
     constexpr int Colours = sizeof(BoxPalette) / sizeof(Rgba);
     static_assert(sizeof(BoxPalette) == Colours * sizeof(Rgba));
     const std::string title(BoxTitle), ok(OkLabel), cancel(CancelLabel);
@@ -321,53 +282,28 @@ class WebPlatform final : public PolledInput {
     PageBox host(*this);
     MessageBox box(text, with_cancel);
     const Answer answer = RunMessageBox(host, box);
+    for_game = std::move(host.ForGame());
     wm_close_box();
     wm_restore_frame();
     return answer == Answer::Ok;
   }
 
-  template <class F>
-  void TakeEvents(F&& f) {
+  // The page's queue holds three numbers an event, in the plain events' own
+  // kinds; anything else is dropped.
+  void Collect(std::vector<InputEvent>& out) override {
     constexpr int Max = 3 * 64;
     int buf[Max];
     for (;;) {
       const int n = wm_take_events(buf, Max);
-      for (int i = 0; i + 2 < n; i += 3) f(buf[i], buf[i + 1], buf[i + 2]);
+      for (int i = 0; i + 2 < n; i += 3) {
+        if (buf[i] < InputKindFirst || buf[i] > InputKindLast) continue;
+        out.push_back({static_cast<InputKind>(buf[i]), buf[i + 1], buf[i + 2]});
+      }
       if (n < Max) break;
     }
   }
 
-  void Pump() override {
-    TakeEvents([&](int kind, int a, int b) { Apply(kind, a, b); });
-  }
-
   static std::int64_t NowMs() { return static_cast<std::int64_t>(wm_now()); }
-
-  void Apply(int kind, int a, int b) {
-    switch (kind) {
-      case EvMove:
-        input_.mouse_x = a;
-        input_.mouse_y = b;
-        break;
-      case EvButton:
-        if (a != 0) break;  // the left button only
-        input_.left_down = b != 0;
-        if (b != 0) ++input_.left_hits;
-        break;
-      case EvKeyDown:
-        input_.held.insert(a);
-        if (b != 0) input_.Push(b);  // repeats type again, as on the desktop
-        break;
-      case EvKeyUp:
-        input_.held.erase(a);
-        break;
-      case EvForget:
-        input_.Forget();
-        break;
-      default:
-        break;
-    }
-  }
 
   Picture* Find(Image img) {
     if (img < 1 || static_cast<std::size_t>(img) > pictures_.size())

@@ -1,0 +1,53 @@
+#include "platform/box_route.h"
+
+namespace plat {
+
+namespace {
+
+// The box answers Return and Escape, known by the character they type.
+BoxKey KeyOf(int ch) {
+  return ch == '\r' ? BoxKey::Return
+         : ch == 27 ? BoxKey::Escape
+                    : BoxKey::Other;
+}
+
+}  // namespace
+
+BoxEvent BoxRoute::Route(const InputEvent& ev) {
+  switch (ev.kind) {
+    case InputKind::Move:
+    case InputKind::Jump:
+      game_.push_back(ev);
+      x_ = ev.a;
+      y_ = ev.b;
+      return {BoxEvent::MouseMove, BoxKey::Other, x_, y_};
+    case InputKind::Button:
+      if (ev.b == 0) game_.push_back(ev);
+      if (ev.a != ButtonLeft) return {};
+      return {ev.b ? BoxEvent::MouseDown : BoxEvent::MouseUp, BoxKey::Other, x_,
+              y_};
+    case InputKind::KeyDown: {
+      // A character typed without a key presses nothing.
+      if (ev.a == 0) return {};
+      const BoxKey key = KeyOf(ev.b);
+      keys_[ev.a] = key;
+      return {BoxEvent::KeyDown, key};
+    }
+    case InputKind::KeyRepeat:
+      return {};  // a held key's repeats are no new press
+    case InputKind::KeyUp: {
+      game_.push_back(ev);
+      const auto it = keys_.find(ev.a);
+      return {BoxEvent::KeyUp, it == keys_.end() ? BoxKey::Other : it->second};
+    }
+    case InputKind::Forget:
+      game_.push_back(ev);
+      return {BoxEvent::Redraw};
+    case InputKind::Close:
+      game_.push_back(ev);  // it stays pending for the game after the box
+      return {BoxEvent::Close};
+  }
+  return {};
+}
+
+}  // namespace plat

@@ -1,0 +1,32 @@
+// Input while a message box is open, the same on every platform: presses and
+// typed keys belong to the box alone; releases, pointer moves, a lost focus
+// and a close request reach the game's state too, so no key stays held and
+// no click is left over when the box closes.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/input_event.h"
+#include "platform/msgbox.h"
+
+namespace plat {
+
+class BoxRoute {
+ public:
+  // `x`, `y`: where the pointer was when the box opened.
+  BoxRoute(int x, int y) : x_(x), y_(y) {}
+
+  // What the box sees of one event; what the game must learn is kept.
+  BoxEvent Route(const InputEvent& ev);
+
+  // The game's share, in order; taken in when the box closes.
+  std::vector<InputEvent>& ForGame() { return game_; }
+
+ private:
+  int x_, y_;
+  std::map<int, BoxKey> keys_;  // how each key pressed here reads
+  std::vector<InputEvent> game_;
+};
+
+}  // namespace plat

@@ -1,0 +1,66 @@
+// Input as plain data: what every platform's native input becomes before the
+// game sees any of it. Three numbers an event, the same as the page queues
+// them, so the kinds keep the page's numbers.
+#pragma once
+
+#include <cstdint>
+
+namespace plat {
+
+enum class InputKind : std::uint8_t {
+  Move = 1,       // x, y in canvas pixels, unclamped
+  Button = 2,     // the button (ButtonLeft...), 1 pressed / 0 released
+  KeyDown = 3,    // key code (0: a character typed without a key), character
+  KeyUp = 4,      // key code
+  Forget = 5,     // the window lost or regained the focus
+  Jump = 6,       // x, y: the pointer put there without a path between
+  Close = 7,      // the player asks the window to close
+  KeyRepeat = 8,  // a held key's auto-repeat: key code, character
+};
+constexpr int InputKindFirst = 1, InputKindLast = 8;
+
+constexpr int ButtonLeft = 0;
+
+struct InputEvent {
+  InputKind kind = InputKind::Move;
+  int a = 0;  // x; the button; the key code
+  int b = 0;  // y; pressed; the typed character, 0 when none
+
+  friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
+
+namespace ev {
+constexpr InputEvent Moved(int x, int y) {
+  return {InputKind::Move, x, y};
+}
+constexpr InputEvent Jumped(int x, int y) {
+  return {InputKind::Jump, x, y};
+}
+constexpr InputEvent Pressed(int button = ButtonLeft) {
+  return {InputKind::Button, button, 1};
+}
+constexpr InputEvent Released(int button = ButtonLeft) {
+  return {InputKind::Button, button, 0};
+}
+constexpr InputEvent KeyDown(int key, int ch = 0) {
+  return {InputKind::KeyDown, key, ch};
+}
+constexpr InputEvent KeyRepeat(int key, int ch = 0) {
+  return {InputKind::KeyRepeat, key, ch};
+}
+constexpr InputEvent KeyUp(int key) {
+  return {InputKind::KeyUp, key, 0};
+}
+// A character typed without a key of its own (text from an input method).
+constexpr InputEvent Typed(int ch) {
+  return {InputKind::KeyDown, 0, ch};
+}
+constexpr InputEvent FocusLost() {
+  return {InputKind::Forget, 0, 0};
+}
+constexpr InputEvent CloseRequest() {
+  return {InputKind::Close, 0, 0};
+}
+}  // namespace ev
+
+}  // namespace plat
