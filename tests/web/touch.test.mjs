@@ -159,8 +159,28 @@ describe('on a tablet', () => {
     assert.ok(clear < px.length / 40, `scene drawn (${clear} clear pixels)`);
   });
 
-  test('a fast drag shakes the scene', async () => {
+  test('far taps move the net there and startle nobody', async () => {
     await watchFrames(page);
+    await until(page, 'a swarm', () => seen.butterflies > 0);
+    // Corners of the playfield in turn, each far from the last.
+    for (const [x, y] of [[60, 80], [740, 500], [80, 470], [720, 70]]) {
+      const before = await patch(page, x, y, 30);
+      await tap(page, x, y);
+      await until(page, `the net at ${x},${y}`, ([net, x, y]) =>
+        wingmereTest.draws.some(d => d.path === net &&
+                                     Math.abs(d.x - x) <= 1 &&
+                                     Math.abs(d.y - y) <= 1), [Net, x, y]);
+      assert.ok(differ(before, await patch(page, x, y, 30)) > 100,
+                `the net drawn at ${x},${y}`);
+    }
+    await framesPast(page, await frames(page));
+    const s = await page.evaluate(() => seen);
+    assert.equal(s.shaken, 0, 'a tap shook the scene');
+    assert.ok(s.butterflies > 0, 'the swarm stayed');
+  });
+
+  test('a fast drag shakes the scene', async () => {
+    await page.evaluate(() => { seen.shaken = 0; });
     const deadline = Date.now() + 60000;
     // Below the pane, where the finger's stroke strikes no glass.
     while (!(await page.evaluate(() => seen.shaken))) {

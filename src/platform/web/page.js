@@ -190,6 +190,8 @@ const Wingmere = (() => {
     if (wake) wake();
   }
   const EvMove = 1, EvButton = 2, EvKeyDown = 3, EvKeyUp = 4, EvForget = 5;
+  // The pointer put somewhere without a path between: a finger set down.
+  const EvJump = 6;
   // A held key's auto-repeat types again but presses nothing new.
   const EvKeyRepeat = 8;
 
@@ -263,7 +265,7 @@ const Wingmere = (() => {
       push(EvMove, ...gamePoint(e));
     });
     canvas.addEventListener('pointerdown', e => {
-      push(touch(e) ? EvJump() : EvMove, ...gamePoint(e));
+      push(touch(e) ? EvJump : EvMove, ...gamePoint(e));
       push(EvButton, e.button, 1);
       down = true;
       if (touch(e) && mode === 'help') typeKey(TapKey);
@@ -367,12 +369,6 @@ const Wingmere = (() => {
     startAudio();
     if (resolveAgain) resolveAgain();
   });
-
-  // The event kind for a pointer that came down somewhere new, once the
-  // game knows it; a move before.
-  function EvJump() {
-    return EvMove;
-  }
 
   return {
     test,
