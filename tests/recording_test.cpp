@@ -11,9 +11,10 @@
 #include "platform/journal.h"
 
 namespace fs = std::filesystem;
+using plat::InputEvent;
+namespace ev = plat::ev;
 using plat::Journal;
 using plat::RecEntry;
-using plat::RecEvent;
 using plat::RecordingError;
 
 namespace {
@@ -24,13 +25,13 @@ namespace {
 struct Script {
   std::vector<std::uint8_t> bytes;
   std::vector<std::uint32_t> clocks;
-  std::vector<std::vector<RecEvent>> takeins;
+  std::vector<std::vector<InputEvent>> takeins;
 };
 
 Script RecordSample(Journal& j) {
   Script s;
   auto clock = [&](std::uint32_t v) { s.clocks.push_back(j.Clock(v)); };
-  auto take = [&](std::vector<RecEvent> ev) {
+  auto take = [&](std::vector<InputEvent> ev) {
     j.TakeIn(ev);
     s.takeins.push_back(ev);
   };
@@ -40,7 +41,7 @@ Script RecordSample(Journal& j) {
   clock(0xfffffff0u);
   take({});
   take({});
-  take({{1, 10, 20, 0}, {1, -300, 20, 0}, {3, -300, 20, 27}});
+  take({ev::Moved(10, 20), ev::Jumped(-300, 20), ev::KeyDown(27, 27)});
   clock(5);  // past the wrap
   take({});
   clock(5);
@@ -51,7 +52,7 @@ Script RecordSample(Journal& j) {
     j.Box(false, 1234);
   }
   j.Wait(250);
-  take({{2, INT32_MIN, INT32_MAX, 1}});
+  take({ev::Moved(INT32_MIN, INT32_MAX), ev::Pressed(), ev::CloseRequest()});
   clock(4);  // a clock never goes back, but the file must not care
   s.bytes = j.Finish(0);
   return s;
@@ -84,7 +85,7 @@ TEST(Recording, RepliesFromTheRecordingNotTheMachine) {
   Journal rec;
   rec.Seed(77);
   rec.Clock(1000);
-  std::vector<RecEvent> moved{{1, 5, 6, 0}};
+  std::vector<InputEvent> moved{ev::Moved(5, 6)};
   rec.TakeIn(moved);
   rec.Box(true, 900);
   rec.Wait(40);
@@ -93,7 +94,7 @@ TEST(Recording, RepliesFromTheRecordingNotTheMachine) {
   Journal j(std::move(*parsed.recording));
   EXPECT_EQ(j.Seed(1), 77u);
   EXPECT_EQ(j.Clock(2), 1000u);
-  std::vector<RecEvent> live{{3, 0, 0, 27}};
+  std::vector<InputEvent> live{ev::KeyDown(27, 27)};
   j.TakeIn(live);
   EXPECT_EQ(live, moved);
   const auto box = j.NextBox();
@@ -113,7 +114,7 @@ TEST(Recording, AGameThatAsksOtherwiseIsOutOfStep) {
   const Case cases[] = {
       {"a take-in where the clock was read",
        [](Journal& j) {
-         std::vector<RecEvent> ev;
+         std::vector<InputEvent> ev;
          j.TakeIn(ev);
        }},
       {"a clock reading too many",
@@ -205,6 +206,8 @@ TEST(Recording, ContentsAreCheckedBeyondTheChecksum) {
       {0, RecEntry::End, 0},                         // no such entry
       {RecEntry::Idle, 0, RecEntry::End, 0},         // a run of nothing
       {RecEntry::Events, 200, 1, RecEntry::End, 0},  // more events than bytes
+      {RecEntry::Events, 1, 0, RecEntry::End, 0},    // no such event
+      {RecEntry::Events, 1, 9, RecEntry::End, 0},    // no such event
       {RecEntry::Box, 2, 0, RecEntry::End, 0},       // neither OK nor Cancel
       {RecEntry::Seed, 0xff, 0xff, 0xff, 0xff, 0x7f, RecEntry::End, 0},
   };

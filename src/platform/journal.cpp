@@ -7,6 +7,7 @@ namespace plat {
 Journal::Journal(Recording rec) : replaying_(true), rec_(std::move(rec)) {}
 
 const RecEntry* Journal::Next(RecEntry::Kind kind) {
+  if (stopped_) return nullptr;
   if (out_of_step_ || at_ >= rec_.entries.size() ||
       rec_.entries[at_].kind != kind) {
     out_of_step_ = true;
@@ -36,11 +37,14 @@ std::uint32_t Journal::Clock(std::uint32_t live) {
     writer_.Clock(live);
     return live;
   }
-  const RecEntry* e = Next(RecEntry::Clock);
-  return e ? e->value : live;
+  // Once the replay has stopped, time stands still for the game's last
+  // moments rather than jump to the machine's clock.
+  if (const RecEntry* e = stopped_ ? nullptr : Next(RecEntry::Clock))
+    last_clock_ = e->value;
+  return last_clock_;
 }
 
-void Journal::TakeIn(std::vector<RecEvent>& events) {
+void Journal::TakeIn(std::vector<InputEvent>& events) {
   if (!replaying_) {
     writer_.TakeIn(events);
     return;

@@ -27,7 +27,7 @@ class Journal {
   std::uint32_t Seed(std::uint32_t live);
   std::uint32_t Clock(std::uint32_t live);
   // Replaying, `events` becomes what the recorded take-in brought.
-  void TakeIn(std::vector<RecEvent>& events);
+  void TakeIn(std::vector<InputEvent>& events);
   // Replaying: how long the recorded wait lasted. Recording: notes `live_ms`.
   std::uint32_t Wait(std::uint32_t live_ms);
 
@@ -43,6 +43,10 @@ class Journal {
   // Replaying: the game asked for something other than the recording holds
   // next (or more than it holds). From then on nothing more is replayed.
   bool OutOfStep() const { return out_of_step_; }
+  // Replaying: the player ended the replay early; nothing more is told.
+  void Stop() { stopped_ = true; }
+  bool Stopped() const { return stopped_; }
+
   // Replaying: the recorded exit code once everything before it was told.
   std::optional<int> RecordedEnd() const;
 
@@ -61,6 +65,8 @@ class Journal {
   std::size_t at_ = 0;      // the entry being told
   std::uint32_t used_ = 0;  // how much of a run has been told
   bool out_of_step_ = false;
+  bool stopped_ = false;
+  std::uint32_t last_clock_ = 0;  // the last reading told
 };
 
 }  // namespace plat

@@ -21,7 +21,8 @@ constexpr std::uintmax_t MaxRecordingSize = 64u << 20;
 // An event's tag: its kind in the low bits, then one bit for each field
 // that differs from the previous event's.
 constexpr std::uint8_t KindMask = 0x0f;
-constexpr std::uint8_t ChangedA = 0x10, ChangedB = 0x20, ChangedC = 0x40;
+constexpr std::uint8_t ChangedA = 0x10, ChangedB = 0x20;
+static_assert(InputKindLast <= KindMask);
 
 constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
   std::array<std::uint32_t, 256> t{};
@@ -84,7 +85,7 @@ class BodyReader {
     return true;
   }
   // A field stored as its zigzagged difference from `last`.
-  bool Field(std::int32_t& field) {
+  bool Field(int& field) {
     std::uint64_t z = 0;
     if (!Num(z, 33)) return false;
     const std::int64_t v = std::int64_t{field} + Unzig(z);
@@ -98,19 +99,22 @@ class BodyReader {
   const std::uint8_t* end_;
 };
 
-bool ReadEvents(BodyReader& in, RecEvent& last, std::vector<RecEvent>& out) {
+bool ReadEvents(BodyReader& in, InputEvent& last,
+                std::vector<InputEvent>& out) {
   std::uint32_t n = 0;
   // Each event takes a byte at least: a count beyond what is left is a lie.
   if (!in.Num32(n) || n == 0 || n > in.Left()) return false;
   out.reserve(n);
   for (std::uint32_t i = 0; i < n; ++i) {
     std::uint8_t tag = 0;
-    if (!in.Byte(tag) || (tag & 0x80)) return false;
-    RecEvent e = last;
-    e.kind = tag & KindMask;
+    if (!in.Byte(tag) || (tag & ~(KindMask | ChangedA | ChangedB)))
+      return false;
+    const int kind = tag & KindMask;
+    if (kind < InputKindFirst || kind > InputKindLast) return false;
+    InputEvent e = last;
+    e.kind = static_cast<InputKind>(kind);
     if ((tag & ChangedA) && !in.Field(e.a)) return false;
     if ((tag & ChangedB) && !in.Field(e.b)) return false;
-    if ((tag & ChangedC) && !in.Field(e.c)) return false;
     out.push_back(e);
     last = e;
   }
@@ -118,7 +122,7 @@ bool ReadEvents(BodyReader& in, RecEvent& last, std::vector<RecEvent>& out) {
 }
 
 // One entry; false when the body is not made of whole, valid entries.
-bool ReadEntry(BodyReader& in, std::uint32_t& clock, RecEvent& last,
+bool ReadEntry(BodyReader& in, std::uint32_t& clock, InputEvent& last,
                RecEntry& e) {
   std::uint8_t tag = 0;
   if (!in.Byte(tag) || tag < RecEntry::Seed || tag > RecEntry::End)
@@ -153,7 +157,7 @@ RecordingResult ParseBody(const std::uint8_t* p, std::size_t n) {
   BodyReader in(p, n);
   Recording rec;
   std::uint32_t clock = 0;
-  RecEvent last;
+  InputEvent last{InputKind::Move, 0, 0};
   while (!in.AtEnd()) {
     RecEntry e;
     if (!ReadEntry(in, clock, last, e)) return Fail(RecordingError::Damaged);
@@ -222,7 +226,7 @@ void RecordingWriter::Clock(std::uint32_t reading) {
   clock_run_ = 1;
 }
 
-void RecordingWriter::TakeIn(const std::vector<RecEvent>& events) {
+void RecordingWriter::TakeIn(const std::vector<InputEvent>& events) {
   if (events.empty()) {
     if (clock_run_ > 0 || idle_run_ == UINT32_MAX) FlushRuns();
     ++idle_run_;
@@ -231,15 +235,14 @@ void RecordingWriter::TakeIn(const std::vector<RecEvent>& events) {
   FlushRuns();
   body_.push_back(RecEntry::Events);
   Put(events.size());
-  for (const RecEvent& e : events) {
-    std::uint8_t tag = e.kind & KindMask;
+  for (const InputEvent& e : events) {
+    auto tag =
+        static_cast<std::uint8_t>(static_cast<std::uint8_t>(e.kind) & KindMask);
     if (e.a != last_event_.a) tag |= ChangedA;
     if (e.b != last_event_.b) tag |= ChangedB;
-    if (e.c != last_event_.c) tag |= ChangedC;
     body_.push_back(tag);
     if (tag & ChangedA) Put(Zig(std::int64_t{e.a} - last_event_.a));
     if (tag & ChangedB) Put(Zig(std::int64_t{e.b} - last_event_.b));
-    if (tag & ChangedC) Put(Zig(std::int64_t{e.c} - last_event_.c));
     last_event_ = e;
   }
 }
@@ -347,6 +350,18 @@ std::string RecordingErrorText(RecordingError error) {
       return "Die Aufnahme ist beschädigt.\nThe recording is damaged.";
   }
   return "";
+}
+
+bool CanWriteRecording(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (path.empty() || fs::is_directory(path, ec)) return false;
+  const std::string tmp = path + ".part";
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return false;
+  std::fclose(f);
+  std::remove(tmp.c_str());
+  return true;
 }
 
 bool SaveRecording(const std::string& path,

@@ -19,15 +19,9 @@
 #include <string>
 #include <vector>
 
-namespace plat {
+#include "platform/input_event.h"
 
-// One input event as stored: its kind and three numbers whose meaning the
-// kind gives (positions, a button, a key and its character).
-struct RecEvent {
-  std::uint8_t kind = 0;
-  std::int32_t a = 0, b = 0, c = 0;
-  bool operator==(const RecEvent&) const = default;
-};
+namespace plat {
 
 struct RecEntry {
   enum Kind : std::uint8_t { Seed = 1, Clock, Idle, Events, Box, Wait, End };
@@ -38,7 +32,7 @@ struct RecEntry {
   // Clock: readings of this value in a row. Idle: take-ins that brought
   // nothing. Box: milliseconds it stayed open.
   std::uint32_t count = 1;
-  std::vector<RecEvent> events;  // Events: what one take-in brought
+  std::vector<InputEvent> events;  // Events: what one take-in brought
   bool operator==(const RecEntry&) const = default;
 };
 
@@ -47,8 +41,6 @@ struct Recording {
 };
 
 inline constexpr std::uint16_t RecordingVersion = 1;
-// Event kinds are stored in a tag's low four bits.
-inline constexpr std::uint8_t MaxRecEventKind = 15;
 
 // Builds a recording entry by entry, joining runs as they come, so that a
 // game records in little memory and at little cost per call.
@@ -56,7 +48,7 @@ class RecordingWriter {
  public:
   void Seed(std::uint32_t seed);
   void Clock(std::uint32_t reading);
-  void TakeIn(const std::vector<RecEvent>& events);
+  void TakeIn(const std::vector<InputEvent>& events);
   void Box(bool ok, std::uint32_t open_ms);
   void Wait(std::uint32_t ms);
   // The whole file, ending the game with `exit_code`.
@@ -71,7 +63,7 @@ class RecordingWriter {
   std::uint32_t last_clock_ = 0;
   std::uint32_t clock_run_ = 0;  // readings of last_clock_ not yet written
   std::uint32_t idle_run_ = 0;   // empty take-ins not yet written
-  RecEvent last_event_;
+  InputEvent last_event_{InputKind::Move, 0, 0};
 };
 
 // Why a file is not a recording that can be played.
@@ -104,6 +96,10 @@ std::string RecordingErrorText(RecordingError error);
 // failed write never leaves a half recording. False on any failure.
 bool SaveRecording(const std::string& path,
                    const std::vector<std::uint8_t>& bytes);
+
+// Whether a file can be made at `path`: tried and removed again, so a game
+// is not played for a recording that could never be saved.
+bool CanWriteRecording(const std::string& path);
 
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size);
 

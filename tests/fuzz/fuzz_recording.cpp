@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const auto entries = result.recording->entries;
   plat::Journal j(std::move(*result.recording));
   for (const plat::RecEntry& e : entries) {
-    std::vector<plat::RecEvent> ev;
+    std::vector<plat::InputEvent> ev;
     switch (e.kind) {
       case plat::RecEntry::Seed:
         j.Seed(0);
