@@ -7,8 +7,9 @@
 FakePlatform::FakePlatform() = default;
 FakePlatform::~FakePlatform() = default;
 
-void FakePlatform::SeedRnd(std::uint32_t seed) {
+void FakePlatform::Reseed(std::uint32_t seed) {
   gen.seed(seed);
+  if (chance) chance->Seed(seed);
   log.push_back("seed");
 }
 
@@ -21,6 +22,8 @@ int FakePlatform::Rand(int lo, int hi) {
       ADD_FAILURE() << "scripted " << v << " outside " << lo << ".." << hi;
       v = lo;
     }
+  } else if (chance) {
+    v = chance->Rand(lo, hi);
   } else {
     v = std::uniform_int_distribution<int>(lo, hi)(gen);
   }
@@ -34,6 +37,8 @@ float FakePlatform::RndF() {
   if (!floats.empty()) {
     v = floats.front();
     floats.pop_front();
+  } else if (chance) {
+    v = chance->RndF();
   } else {
     v = std::uniform_real_distribution<float>(0.0f, 1.0f)(gen);
     if (v >= 1.0f) v = 0.0f;
@@ -198,14 +203,20 @@ void FakePlatform::PutPointer(int x, int y) {
   log.push_back("move " + std::to_string(x) + " " + std::to_string(y));
 }
 
-void FakePlatform::WaitInput(int ms) {
+void FakePlatform::Await(int ms) {
   now += static_cast<std::uint32_t>(ms);
   if (on_wait) {
     on_wait();
   } else if (++waits > 100000) {
     throw std::runtime_error("the game waits for input that never comes");
   }
-  TakeIn();
+}
+
+void FakePlatform::ShowRecordedBox(const std::string& text, bool with_cancel,
+                                   std::uint32_t ms) {
+  log.push_back(with_cancel ? "confirm" : "notify");
+  (with_cancel ? confirms : notices).push_back(text);
+  Idle(ms);
 }
 
 bool FakePlatform::RunBox(const std::string& text, bool with_cancel,

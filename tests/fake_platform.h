@@ -8,11 +8,13 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/chance.h"
 #include "platform/msgbox.h"
 #include "platform/platform_base.h"
 
@@ -42,6 +44,9 @@ class FakePlatform : public plat::PlatformBase {
   std::deque<float> floats;
   std::vector<std::string> rand_log;
   std::mt19937 gen{12345};
+  // When set, unscripted values come from the real platforms' source, so a
+  // game recorded here plays the same there.
+  std::optional<plat::Chance> chance;
 
   // Drawing state and record.
   int clsr = 0, clsg = 0, clsb = 0;
@@ -102,7 +107,7 @@ class FakePlatform : public plat::PlatformBase {
   std::vector<std::string> log;
 
   std::uint32_t Clock() override { return now; }
-  void SeedRnd(std::uint32_t seed) override;
+  void Reseed(std::uint32_t seed) override;
   int Rand(int lo, int hi) override;
   float RndF() override;
   void AppTitle(const std::string& t) override { title = t; }
@@ -127,7 +132,10 @@ class FakePlatform : public plat::PlatformBase {
   void FlushMouse() override;
   void ShowPointer() override;
   void HidePointer() override;
-  void WaitInput(int ms) override;
+  void Await(int ms) override;
+  // A replayed box is logged as a shown one.
+  void ShowRecordedBox(const std::string& text, bool with_cancel,
+                       std::uint32_t ms) override;
   bool InPage() const override { return in_page; }
 
   // Helpers for tests.

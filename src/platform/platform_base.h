@@ -14,13 +14,19 @@
 
 #include "platform/input_event.h"
 #include "platform/input_state.h"
+#include "platform/journal.h"
 #include "platform/platform.h"
 
 namespace plat {
 
 class PlatformBase : public Platform {
  public:
+  // From now on the game is recorded into `journal`, or played back from it
+  // when it replays; null for neither. It must outlive the game.
+  void UseJournal(Journal* journal) { journal_ = journal; }
+
   std::uint32_t Millisecs() final;
+  void SeedRnd(std::uint32_t seed) final;
 
   int MouseX() final { return input_.mouse_x; }
   int MouseY() final { return input_.mouse_y; }
@@ -34,10 +40,30 @@ class PlatformBase : public Platform {
   // picture's edge without a path, so the next frame measures no motion.
   void MovePointer(int x, int y) final;
 
+  // Sleeps until window input arrives or `ms` pass, then takes it in.
+  void WaitInput(int ms) final;
+
   void Notify(const std::string& text) final;
   bool Confirm(const std::string& text) final;
 
  protected:
+  // The platform's random source takes a seed.
+  virtual void Reseed(std::uint32_t seed) = 0;
+  // Sleeps until native input arrives or `ms` pass, keeping the window
+  // drawn; takes nothing in.
+  virtual void Await(int ms) = 0;
+  // Replaying: shows the box as the recorded game did for `ms` and closes
+  // it. The platform shows it if it can, then calls Idle(ms).
+  virtual void ShowRecordedBox(const std::string& text, bool with_cancel,
+                               std::uint32_t ms) {
+    (void)text, (void)with_cancel;
+    Idle(ms);
+  }
+  // Replaying: lets `ms` pass as the recorded game did; the player's input
+  // meanwhile only ends the replay.
+  void Idle(std::uint32_t ms);
+  bool Replaying() const { return journal_ && journal_->Replaying(); }
+
   // The platform's clock.
   virtual std::uint32_t Clock() = 0;
   // Appends the native input that arrived since the last take-in, as plain
@@ -60,7 +86,16 @@ class PlatformBase : public Platform {
 
  private:
   void Enter(std::vector<InputEvent>& events);
+  // A move after the pointer was put where the system's cannot follow is a
+  // jump.
+  void MarkJumps(std::vector<InputEvent>& events);
+  // Replaying: the recorded take-in instead of the live one in `events`.
+  void Replay(std::vector<InputEvent>& events);
+  // Replaying: closing the window or Escape in `live` ends the replay.
+  void Watch(const std::vector<InputEvent>& live);
   bool Ask(const std::string& text, bool with_cancel);
+
+  Journal* journal_ = nullptr;
 
   std::vector<InputEvent> batch_;
   bool next_move_jumps_ = false;

@@ -71,7 +71,9 @@ class SdlPlatform final : public PlatformBase {
   SdlPlatform(const SdlOptions& options, GlProbe probe)
       : audio_(std::make_unique<AudioOut>()),
         options_(options),
-        probe_(std::move(probe)) {}
+        probe_(std::move(probe)) {
+    UseJournal(options.journal);
+  }
 
   ~SdlPlatform() override {
     // The window and everything drawn on it go first, then the sound.
@@ -82,7 +84,7 @@ class SdlPlatform final : public PlatformBase {
   // Clock and chance. The clock counts from the machine's start, so the
   // seed the game takes from it differs from run to run.
   std::uint32_t Clock() override { return static_cast<std::uint32_t>(NowMs()); }
-  void SeedRnd(std::uint32_t seed) override { chance_.Seed(seed); }
+  void Reseed(std::uint32_t seed) override { chance_.Seed(seed); }
   int Rand(int lo, int hi) override { return chance_.Rand(lo, hi); }
   float RndF() override { return chance_.RndF(); }
 
@@ -242,11 +244,22 @@ class SdlPlatform final : public PlatformBase {
     SDL_WarpMouseInWindow(window_.get(), w.x, w.y);
   }
 
-  void WaitInput(int ms) override {
+  void Await(int ms) override {
     // Waits without taking the event: the take-in reads it with the rest.
     SDL_WaitEventTimeout(nullptr, ms < 0 ? 0 : ms);
-    TakeIn();
     if (input_.exposed && renderer_) Present();
+  }
+
+  // A replayed box is the in-window one: it looks the same on every
+  // desktop, and nothing but the recording answers it.
+  void ShowRecordedBox(const std::string& text, bool with_cancel,
+                       std::uint32_t ms) override {
+    if (renderer_ && canvas_ && font_) {
+      MessageBox box(text, with_cancel);
+      WindowBoxHost host(*this);
+      host.Present(box);
+    }
+    Idle(ms);
   }
 
   // Message boxes: the desktop's own, or where it cannot show one (no fonts

@@ -10,8 +10,11 @@
 
 namespace plat {
 
+class Journal;
+
 struct SdlOptions {
-  bool fullscreen = false;  // start covering the screen (F11 toggles it)
+  bool fullscreen = false;     // start covering the screen (F11 toggles it)
+  Journal* journal = nullptr;  // records or replays the game when set
 };
 
 // Starts SDL (video and events; audio on its own, so a missing sound device
