@@ -82,9 +82,47 @@ TEST(CommandLine, BadOptionIsShownShortAndSafe) {
   EXPECT_NE(text.find(UsageText()), std::string::npos);
 }
 
+TEST(CommandLine, RecordAndReplayTakeAFile) {
+  struct FileCase {
+    std::vector<std::string_view> args;
+    CmdAction action;
+    std::string_view record, replay, bad;
+  };
+  const FileCase cases[] = {
+      {{"--record", "a.rec"}, CmdAction::Play, "a.rec", "", ""},
+      {{"--record=a.rec", "-f"}, CmdAction::Play, "a.rec", "", ""},
+      {{"--replay", "b.rec"}, CmdAction::Play, "", "b.rec", ""},
+      {{"--replay=b.rec"}, CmdAction::Play, "", "b.rec", ""},
+      // The file may look like an option; it follows the option.
+      {{"--replay", "-f"}, CmdAction::Play, "", "-f", ""},
+      // No file, or an empty one.
+      {{"--record"}, CmdAction::BadOption, "", "", "--record"},
+      {{"--replay="}, CmdAction::BadOption, "", "", "--replay="},
+      {{"--recording", "a"}, CmdAction::BadOption, "", "", "--recording"},
+      // A game is played or played back, not both.
+      {{"--record", "a", "--replay", "b"},
+       CmdAction::BadOption,
+       "a",
+       "b",
+       "--record"},
+      {{"--replay", "b", "--help"}, CmdAction::Help, "", "", ""},
+  };
+  for (const FileCase& c : cases) {
+    std::string line;
+    for (auto a : c.args) line += "'" + std::string(a) + "' ";
+    SCOPED_TRACE(line);
+    const CmdLine cmd = ParseCommandLine(c.args);
+    EXPECT_EQ(cmd.action, c.action);
+    EXPECT_EQ(cmd.record, c.record);
+    EXPECT_EQ(cmd.replay, c.replay);
+    EXPECT_EQ(cmd.bad, c.bad);
+  }
+}
+
 TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = UsageText();
-  for (const char* opt : {"--fullscreen", "--help", "--version", "F11"})
+  for (const char* opt :
+       {"--fullscreen", "--help", "--version", "F11", "--record", "--replay"})
     EXPECT_NE(usage.find(opt), std::string::npos) << opt;
 }
 

@@ -1,22 +1,56 @@
 #include "game/command_line.h"
 
+#include <cstddef>
 #include <cstdio>
+
+namespace {
+
+// An option that takes a file: "--record FILE" or "--record=FILE". False
+// when `a` is not `name`; a missing or empty file name is a mistake.
+bool FileOption(std::string_view name,
+                const std::vector<std::string_view>& args, std::size_t& i,
+                std::string& file, bool& bad) {
+  const std::string_view a = args[i];
+  if (a.substr(0, name.size()) != name) return false;
+  if (a.size() == name.size()) {
+    if (i + 1 < args.size()) file = args[++i];
+  } else if (a[name.size()] == '=') {
+    file = a.substr(name.size() + 1);
+  } else {
+    return false;
+  }
+  bad = file.empty();
+  return true;
+}
+
+}  // namespace
 
 CmdLine ParseCommandLine(const std::vector<std::string_view>& args) {
   CmdLine cmd;
-  for (std::string_view a : args) {
+  auto mistake = [&](std::string_view a) {
+    if (cmd.action == CmdAction::BadOption) return;
+    cmd.action = CmdAction::BadOption;
+    cmd.bad = a;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view a = args[i];
+    bool bad = false;
     if (a == "--fullscreen" || a == "-f") {
       cmd.fullscreen = true;
     } else if (a == "--help" || a == "-h") {
       // Asking for help wins over anything else on the line, even a mistake.
-      return {CmdAction::Help, cmd.fullscreen, ""};
+      return {CmdAction::Help, cmd.fullscreen, "", "", ""};
     } else if (a == "--version" || a == "-V") {
       if (cmd.action == CmdAction::Play) cmd.action = CmdAction::Version;
-    } else if (cmd.action != CmdAction::BadOption) {
-      cmd.action = CmdAction::BadOption;
-      cmd.bad = a;
+    } else if (FileOption("--record", args, i, cmd.record, bad) ||
+               FileOption("--replay", args, i, cmd.replay, bad)) {
+      if (bad) mistake(a);
+    } else {
+      mistake(a);
     }
   }
+  // A game is either played or played back.
+  if (!cmd.record.empty() && !cmd.replay.empty()) mistake("--record");
   return cmd;
 }
 
@@ -29,6 +63,10 @@ std::string UsageText() {
          "\n"
          "  -f, --fullscreen  im Vollbild starten (F11 schaltet um)\n"
          "                    start in full screen (F11 toggles it)\n"
+         "  --record DATEI    das Spiel in DATEI aufnehmen\n"
+         "                    record the game in FILE\n"
+         "  --replay DATEI    das Spiel aus DATEI abspielen\n"
+         "                    play back the game recorded in FILE\n"
          "  -h, --help        diese Hilfe zeigen / show this help\n"
          "  -V, --version     die Version zeigen / show the version\n";
 }

@@ -12,7 +12,9 @@ enum class CmdAction { Play, Help, Version, BadOption };
 struct CmdLine {
   CmdAction action = CmdAction::Play;
   bool fullscreen = false;
-  std::string bad;  // the first option not understood
+  std::string bad;     // the first option not understood
+  std::string record;  // --record FILE: where the game is written
+  std::string replay;  // --replay FILE: the game to play back
 };
 
 // The arguments after the program's name.
