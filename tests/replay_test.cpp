@@ -1,0 +1,176 @@
+// A recorded game played back: the same drawings in the same order, the
+// same boxes and the same ending, and a recording changed in one clock
+// reading or one event gives another game.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "fake_platform.h"
+#include "game/game.h"
+#include "platform/draw_log.h"
+#include "platform/journal.h"
+#include "platform/recording.h"
+#include "scripted_game.h"
+
+using plat::RecEntry;
+
+namespace {
+
+// Half a minute of play: long enough for catches, a penalty box, a startled
+// swarm and the help screen.
+constexpr int Frames = 1800;
+
+// The first line where two drawing logs part, or -1; the logs run to
+// megabytes, too long to print whole.
+int FirstDifference(const std::string& a, const std::string& b) {
+  std::istringstream sa(a), sb(b);
+  std::string la, lb;
+  for (int line = 1;; ++line) {
+    const bool more_a = static_cast<bool>(std::getline(sa, la));
+    const bool more_b = static_cast<bool>(std::getline(sb, lb));
+    if (!more_a && !more_b) return -1;
+    if (more_a != more_b || la != lb) {
+      ADD_FAILURE() << "line " << line << ":\n  " << la << "\n  " << lb;
+      return line;
+    }
+  }
+}
+
+plat::Recording Parsed(const std::vector<std::uint8_t>& file) {
+  auto r = plat::ParseRecording(file.data(), file.size());
+  EXPECT_EQ(r.error, plat::RecordingError::None);
+  return r.recording.value_or(plat::Recording{});
+}
+
+const PlayedGame& Recorded() {
+  static const PlayedGame game = RecordScriptedGame(Frames);
+  return game;
+}
+
+TEST(Replay, TheGameIsDrawnAgainDrawingForDrawing) {
+  const PlayedGame& rec = Recorded();
+  ASSERT_EQ(rec.rc, 0);
+  ASSERT_GE(rec.boxes, 1) << "the script should meet a box";
+  const PlayedGame again = ReplayOnFake(Parsed(rec.file));
+  EXPECT_FALSE(again.out_of_step);
+  EXPECT_EQ(again.rc, rec.rc);
+  EXPECT_EQ(again.boxes, rec.boxes);
+  EXPECT_EQ(FirstDifference(again.draws, rec.draws), -1);
+}
+
+// Each change is one a faulty recorder or reader could make; none may go
+// unseen in what is drawn.
+TEST(Replay, AChangedClockReadingOrALostEventChangesTheGame) {
+  struct Case {
+    const char* what;
+    bool (*change)(plat::Recording&);
+  };
+  const Case cases[] = {
+      {"a clock reading later by 40 ms",
+       [](plat::Recording& r) {
+         // One reading in the middle of play, alone in its run.
+         int seen = 0;
+         for (RecEntry& e : r.entries) {
+           if (e.kind == RecEntry::Clock && ++seen == 400) {
+             e.value += 40;
+             return true;
+           }
+         }
+         return false;
+       }},
+      {"a lost click",
+       [](plat::Recording& r) {
+         for (RecEntry& e : r.entries) {
+           for (auto it = e.events.begin(); it != e.events.end(); ++it) {
+             if (*it == plat::ev::Pressed()) {
+               e.events.erase(it);
+               return true;
+             }
+           }
+         }
+         return false;
+       }},
+      {"a lost move",
+       [](plat::Recording& r) {
+         int seen = 0;
+         for (RecEntry& e : r.entries) {
+           if (e.kind == RecEntry::Events && e.events.size() == 1 &&
+               e.events[0].kind == plat::InputKind::Move && ++seen == 100) {
+             e.events.clear();
+             e.kind = RecEntry::Idle;
+             return true;
+           }
+         }
+         return false;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::Recording rec = Parsed(Recorded().file);
+    ASSERT_TRUE(c.change(rec));
+    const PlayedGame again = ReplayOnFake(std::move(rec));
+    EXPECT_TRUE(again.out_of_step || again.draws != Recorded().draws);
+  }
+}
+
+TEST(Replay, BoxesComeBackWithTheirAnswersForAsLongAsTheyStayed) {
+  std::vector<std::uint8_t> file;
+  {
+    plat::Journal rec;
+    FakeScope s;
+    s.fake.UseJournal(&rec);
+    s.fake.answers = {false, true};
+    s.fake.on_box = [&](const std::string&) { s.fake.now += 1500; };
+    EXPECT_FALSE(plat::P().Confirm("a"));
+    EXPECT_TRUE(plat::P().Confirm("b"));
+    plat::P().Notify("c");
+    file = rec.Finish(0);
+  }
+  plat::Journal replay(Parsed(file));
+  FakeScope s;
+  s.fake.UseJournal(&replay);
+  s.fake.answers = {true, false};  // what a live player would answer
+  const std::uint32_t start = s.fake.now;
+  EXPECT_FALSE(plat::P().Confirm("a"));
+  EXPECT_TRUE(plat::P().Confirm("b"));
+  plat::P().Notify("c");
+  EXPECT_EQ(s.fake.confirms, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(s.fake.notices, (std::vector<std::string>{"c"}));
+  EXPECT_EQ(s.fake.now - start, 4500u);
+  EXPECT_FALSE(replay.OutOfStep());
+  EXPECT_EQ(replay.RecordedEnd(), 0);
+}
+
+// The player's clicks and moves do not reach a replay; closing the window
+// or Escape ends it within the frame.
+TEST(Replay, ThePlayersInputOnlyEndsIt) {
+  const std::string& recorded = Recorded().draws;
+  for (const auto& last :
+       {plat::ev::CloseRequest(), plat::ev::KeyDown(plat::KeyEscape)}) {
+    SCOPED_TRACE(static_cast<int>(last.kind));
+    plat::Journal replay(Parsed(Recorded().file));
+    FakeScope s;
+    s.fake.chance.emplace();
+    s.fake.UseJournal(&replay);
+    s.fake.on_wait = [] {};
+    plat::DrawLog log(s.fake);
+    plat::SetPlatform(&log);
+    ASSERT_TRUE(StartUp());
+    for (int i = 0; i < 200; ++i) {
+      s.fake.Feed(plat::ev::Moved(i * 37 % 800, i * 53 % 600));
+      s.fake.Feed(plat::ev::Pressed());
+      s.fake.Feed(plat::ev::Released());
+      s.fake.Feed(plat::ev::KeyDown('x', 'x'));
+      ASSERT_TRUE(Frame()) << "frame " << i;
+    }
+    EXPECT_EQ(recorded.compare(0, log.Text().size(), log.Text()), 0)
+        << "the replay went another way under the player's input";
+    s.fake.Feed(last);
+    // Taken in at this frame's end, it ends the next one.
+    const bool on = Frame() && Frame();
+    EXPECT_FALSE(on);
+    EXPECT_TRUE(replay.Stopped());
+  }
+}
+
+}  // namespace

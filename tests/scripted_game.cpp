@@ -1,0 +1,124 @@
+#include "scripted_game.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "fake_platform.h"
+#include "game/game.h"
+#include "game/globals.h"
+#include "platform/draw_log.h"
+#include "platform/journal.h"
+#include "test_helpers.h"
+
+namespace {
+
+// Plans one frame's input; the events arrive while the frame is shown and
+// the game sees them in the next one.
+struct Player {
+  FakePlatform& f;
+  int frames;
+  int x = 400, y = 300;
+  int n = 0;
+  bool struck_glass = false;
+
+  void Walk(int tx, int ty) {
+    x += std::clamp(tx - x, -12, 12);
+    y += std::clamp(ty - y, -12, 12);
+    f.Feed(plat::ev::Moved(x, y));
+  }
+
+  void Click() {
+    f.Feed(plat::ev::Pressed());
+    f.Feed(plat::ev::Released());
+  }
+
+  const TBfly* Goal() const {
+    for (int i = 0; i < BflyCnt; ++i) {
+      const TBfly* b = Bflys[i].get();
+      if (b && IsResting(*b) && !layout::OnGlass(b->x, b->y) &&
+          th::Missing(b->Nr))
+        return b;
+    }
+    return nullptr;
+  }
+
+  void Plan() {
+    ++n;
+    if (n == frames) {
+      f.Feed(plat::ev::KeyDown(plat::KeyEscape, plat::KeyEscape));
+    } else if (n == frames / 3) {
+      f.Feed(plat::ev::KeyDown('h', 'h'));  // the help screen, and back
+      f.Feed(plat::ev::KeyUp('h'));
+    } else if (n % 600 == 300) {
+      x = x > 400 ? 150 : 650;  // a fast mouse startles the swarm
+      f.Feed(plat::ev::Moved(x, y));
+    } else if (CollCnt >= 1 && !struck_glass) {
+      Walk(th::GlassMidX, th::GlassMidY);
+      if (x == th::GlassMidX && y == th::GlassMidY) {
+        Click();
+        struck_glass = true;
+      }
+    } else if (const TBfly* g = Goal()) {
+      Walk(g->x, g->y);
+      if (x == g->x && y == g->y) Click();
+    } else if (n % 7 == 0) {
+      Walk(x + (n % 14 == 0 ? 5 : -5), y);
+    }
+  }
+};
+
+struct Run {
+  FakeScope scope;
+  plat::DrawLog log{scope.fake};
+  explicit Run(plat::Journal& j) {
+    scope.fake.chance.emplace();
+    scope.fake.UseJournal(&j);
+    plat::SetPlatform(&log);
+  }
+  PlayedGame Result(int rc) const {
+    PlayedGame g;
+    g.rc = rc;
+    g.draws = log.Text();
+    g.boxes = static_cast<int>(scope.fake.notices.size() +
+                               scope.fake.confirms.size());
+    return g;
+  }
+};
+
+}  // namespace
+
+PlayedGame RecordScriptedGame(int frames) {
+  plat::Journal journal;
+  Run run(journal);
+  FakePlatform& f = run.scope.fake;
+  f.now = 5000;
+  // Every help screen is left with a key, and a complete collection is
+  // followed by another game.
+  f.on_wait = [&] {
+    f.Feed(plat::ev::KeyDown(' ', ' '));
+    f.Feed(plat::ev::KeyUp(' '));
+  };
+  int rc = 1;
+  if (StartUp()) {
+    Player p{f, frames};
+    do p.Plan();
+    while (Frame());
+    StopMusic();
+    rc = 0;
+  }
+  PlayedGame g = run.Result(rc);
+  g.file = journal.Finish(rc);
+  return g;
+}
+
+PlayedGame ReplayOnFake(plat::Recording rec) {
+  plat::Journal journal(std::move(rec));
+  Run run(journal);
+  // The fake's own clock stands still: every moment comes from the file.
+  run.scope.fake.now = 777;
+  run.scope.fake.flip_advances = false;
+  run.scope.fake.on_wait = [] {};
+  PlayedGame g = run.Result(GameMain());
+  g.out_of_step = journal.OutOfStep();
+  return g;
+}

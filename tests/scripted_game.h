@@ -1,0 +1,28 @@
+// One game played on the fake platform by a scripted player, with the real
+// platforms' random source, recorded; and the same recording played back.
+// The unit tests replay it on the fake, and record_sample writes it for the
+// desktop and the page to replay.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/recording.h"
+
+struct PlayedGame {
+  int rc = -1;
+  std::string draws;               // every drawing, as DrawLog writes it
+  std::vector<std::uint8_t> file;  // the recording, when one was made
+  bool out_of_step = false;        // the replay could not follow
+  int boxes = 0;                   // message boxes shown
+};
+
+// About `frames` frames of play: the player walks the net to wanted
+// butterflies and catches them, strikes the glass, startles a swarm, opens
+// the help screen, and at the end holds Escape.
+PlayedGame RecordScriptedGame(int frames);
+
+// The recorded game played back on a fresh fake platform whose own clock
+// tells other times: everything the game sees comes from the recording.
+PlayedGame ReplayOnFake(plat::Recording rec);
