@@ -8,6 +8,8 @@
 //   bench_game frames N       N frames presented without pacing: time a frame
 //   bench_game pacing N       N paced frames: rate and error against 60 Hz
 //   bench_game play S         S seconds of paced play: processor time
+//   bench_game record S       the same, recorded: processor time and the
+//                             recording's size a minute
 //   bench_game help S         S seconds on the first help screen
 //
 // Every run also prints the start-up time and the peak resident size.
@@ -26,6 +28,7 @@
 #include "game/game.h"
 #include "game/globals.h"
 #include "interpose.h"
+#include "platform/journal.h"
 #include "platform/sdl/sdl_platform.h"
 #include "stats.h"
 
@@ -62,7 +65,7 @@ void MovePointer(long long k) {
 int Usage() {
   std::fputs(
       "usage: bench_game startup | frames N | pacing N | play S | "
-      "help S\n",
+      "record S | help S\n",
       stderr);
   return 2;
 }
@@ -76,7 +79,10 @@ int main(int argc, char** argv) {
   bench::Hooks& h = bench::H();
 
   // As main does: the music decodes while the pictures load.
-  auto platform = plat::StartSdlPlatform({"snd/Music.ogg"});
+  plat::Journal journal;
+  const bool record = mode == "record";
+  auto platform = plat::StartSdlPlatform(
+      {"snd/Music.ogg"}, {.journal = record ? &journal : nullptr});
   if (!platform) return 1;
   plat::SetPlatform(platform.get());
 
@@ -177,7 +183,7 @@ int main(int argc, char** argv) {
         "cpu_per_frame_ms=%.3f intervals_16_17=%.4f late_frames=%d\n",
         g.fps, g.within_1ms, g.max_err_ms, g.p99_err_ms,
         1e3 * cpu / static_cast<double>(n), iv.within, iv.late);
-  } else if (mode == "play") {
+  } else if (mode == "play" || record) {
     for (int i = 0; i < 60 && running; ++i) {
       MovePointer(k++);
       running = Frame();
@@ -192,7 +198,15 @@ int main(int argc, char** argv) {
       KeepFullSwarm();
     }
     const double wall = static_cast<double>(bench::NowNs() - t0) / 1e9;
-    std::printf("play_cpu_frac=%.5f\n", (bench::CpuSeconds() - c0) / wall);
+    std::printf("%s_cpu_frac=%.5f\n", mode.c_str(),
+                (bench::CpuSeconds() - c0) / wall);
+    if (record) {
+      // The whole run, start-up included, as a minute's share.
+      const double s = static_cast<double>(bench::MsSinceProcessStart()) / 1e3;
+      std::printf(
+          "record_kb_per_min=%.2f\n",
+          static_cast<double>(journal.Finish(0).size()) / 1024 / s * 60);
+    }
   } else if (mode != "startup" && mode != "help") {
     return Usage();
   }

@@ -57,6 +57,7 @@ for setup in $setups; do
       run "$setup" floor startup
     done
     run "$setup" game play 10
+    run "$setup" game record 10
     run "$setup" floor play 10
     run "$setup" game pacing 600
     run "$setup" floor pacing 600
@@ -95,6 +96,8 @@ why() {
     frame) echo "the game draws the background again only where the last frame drew over it and copies what is drawn 1:1 unfiltered, so the rest is the renderer's own cost (on OpenGL, llvmpipe's threads compete with any other work on the machine); rerun on a quiet machine" ;;
     startup) echo "start-up is mostly SDL, the X connection and the renderer coming up, the same in both; rerun on a quiet machine" ;;
     play) echo "processor time in play follows the frame cost; on a busy machine the floor misses frames and so spends less than it would on a quiet one; rerun on a quiet machine" ;;
+    record) echo "recording appends a few bytes a frame; the difference is within the noise of two 10 s runs on a busy machine; rerun on a quiet machine" ;;
+    size) echo "the recording grows with the input events; a minute of play with a pointer that never rests is the worst case" ;;
     help) echo "the help screen only waits for input; a busy machine wakes it more often" ;;
     peak) echo "the game loads the same libraries and pictures as the floor; what is left is its own code and tables" ;;
     pacing) echo "late frames come from the machine being busy (a frame takes the game a few ms); rerun on a quiet machine" ;;
@@ -126,6 +129,10 @@ for setup in $setups; do
     *) goal="–"; met="–" ;;
   esac
   row "$name" "processor, 10 s of play, % of a core" "$(awk -v v="$g" 'BEGIN {printf "%.1f", v * 100}')" "$(awk -v v="$f" 'BEGIN {printf "%.1f", v * 100}')" "$q" "$goal" "$met" play
+  g=$(median $setup game record_cpu_frac); f=$(median $setup game play_cpu_frac); q=$(ratio "$g" "$f")
+  row "$name" "processor, 10 s of play recorded (floor: the same unrecorded), % of a core" "$(awk -v v="$g" 'BEGIN {printf "%.1f", v * 100}')" "$(awk -v v="$f" 'BEGIN {printf "%.1f", v * 100}')" "$q" "≤ 1.02" "$(check "$q" "<=" 1.02)" record
+  g=$(median $setup game record_kb_per_min)
+  row "$name" "recording, KB a minute of play" "$(fmt "$g" %.1f)" "–" "–" "≤ 64" "$(check "$g" "<=" 64)" size
   g=$(median $setup game help_cpu_frac)
   row "$name" "processor, 10 s on the help screen, % of a core" "$(awk -v v="$g" 'BEGIN {printf "%.2f", v * 100}')" "–" "–" "< 1 %" "$(check "$g" "<" 0.01)" help
   g=$(largest $setup game peak_kb); f=$(largest $setup floor peak_kb); q=$(ratio "$g" "$f")
