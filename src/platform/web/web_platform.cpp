@@ -130,7 +130,7 @@ struct Picture {
 class WebPlatform final : public PlatformBase {
  public:
   std::uint32_t Clock() override { return static_cast<std::uint32_t>(NowMs()); }
-  void SeedRnd(std::uint32_t seed) override { chance_.Seed(seed); }
+  void Reseed(std::uint32_t seed) override { chance_.Seed(seed); }
   int Rand(int lo, int hi) override { return chance_.Rand(lo, hi); }
   float RndF() override { return chance_.RndF(); }
 
@@ -222,10 +222,7 @@ class WebPlatform final : public PlatformBase {
   // put there and stays until the real pointer next moves, which jumps it
   // back without a path.
   void PutPointer(int, int) override { PointerStaysPut(); }
-  void WaitInput(int ms) override {
-    wm_wait_input(ms < 0 ? 0 : ms);
-    TakeIn();
-  }
+  void Await(int ms) override { wm_wait_input(ms < 0 ? 0 : ms); }
 
   bool InPage() const override { return true; }
   bool RunBox(const std::string& text, bool with_cancel,
