@@ -9,6 +9,13 @@
 
 namespace {
 
+// The arguments as a shell would show them, for the failure's trace.
+std::string Quoted(const std::vector<std::string_view>& args) {
+  std::string line;
+  for (std::string_view a : args) line += "'" + std::string(a) + "' ";
+  return line;
+}
+
 struct Case {
   std::vector<std::string_view> args;
   CmdAction action;
@@ -39,9 +46,7 @@ TEST(CommandLine, OptionsAndTheirPrecedence) {
       {{""}, CmdAction::BadOption, false, ""},
   };
   for (const Case& c : cases) {
-    std::string line;
-    for (auto a : c.args) line += "'" + std::string(a) + "' ";
-    SCOPED_TRACE(line);
+    SCOPED_TRACE(Quoted(c.args));
     const CmdLine cmd = ParseCommandLine(c.args);
     EXPECT_EQ(cmd.action, c.action);
     EXPECT_EQ(cmd.fullscreen, c.fullscreen);
@@ -108,9 +113,7 @@ TEST(CommandLine, RecordAndReplayTakeAFile) {
       {{"--replay", "b", "--help"}, CmdAction::Help, "", "", ""},
   };
   for (const FileCase& c : cases) {
-    std::string line;
-    for (auto a : c.args) line += "'" + std::string(a) + "' ";
-    SCOPED_TRACE(line);
+    SCOPED_TRACE(Quoted(c.args));
     const CmdLine cmd = ParseCommandLine(c.args);
     EXPECT_EQ(cmd.action, c.action);
     EXPECT_EQ(cmd.record, c.record);
