@@ -33,8 +33,9 @@ case "${1:-}" in
   # scripts/make-deb.sh reads the dependencies with dpkg-shlibdeps.
   pkgs+=(dpkg-dev file) ;;
 --release)
-  # The package and its checker, the web page, the archives.
-  pkgs+=(dpkg-dev file lintian git zip)
+  # The package and its checker, the web page, the archives (unzip: the
+  # release test unpacks the web archive as a host would).
+  pkgs+=(dpkg-dev file lintian git zip unzip)
   web=(emcc:emscripten python3:python3) ;;
 "") ;;
 *) echo "usage: $0 [--test|--fuzz|--web|--web-test|--package|--release]" >&2; exit 2 ;;
