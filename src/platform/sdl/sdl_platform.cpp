@@ -588,9 +588,10 @@ class SdlPlatform final : public PlatformBase {
                                ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT
                                : SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
                                      SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    // The labels are whole string literals, so their data ends in a zero.
     SDL_MessageBoxButtonData buttons[2] = {
-        {ok_keys, 1, "OK"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Abbrechen"},
+        {ok_keys, 1, OkLabel.data()},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, CancelLabel.data()},
     };
     const SDL_MessageBoxData data{
         SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
