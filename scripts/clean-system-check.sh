@@ -87,17 +87,21 @@ step_test() {
 # The README's install commands: make the release (release.sh), then install
 # its package and start the game as a player would (scripts/check-package.sh).
 # Given WINGMERE_RELEASE_SUMS, the SHA256SUMS of a release of the same commit
-# made elsewhere, the release made on the fresh root must match it.
+# made elsewhere, the two are compared and the result told. A difference is
+# a warning, not a failure: the other machine may hold other versions of the
+# compilers and libraries (the same commit built twice in one place must
+# match, which tests/release_test.sh checks).
 step_package() {
   in_root "cd $proj && bash release.sh" DEBIAN_FRONTEND=noninteractive ||
     return 1
   local sums=$root$proj/dist/SHA256SUMS
   if [ -n "${WINGMERE_RELEASE_SUMS:-}" ]; then
-    diff "$WINGMERE_RELEASE_SUMS" "$sums" >&2 || {
-      echo "the release made here differs from $WINGMERE_RELEASE_SUMS" >&2
-      return 1
-    }
-    echo "the release made here has the checksums of $WINGMERE_RELEASE_SUMS"
+    if diff "$WINGMERE_RELEASE_SUMS" "$sums" >&2; then
+      echo "the release made here has the checksums of $WINGMERE_RELEASE_SUMS"
+    else
+      echo "WARNING: the release made here differs from" \
+        "$WINGMERE_RELEASE_SUMS (other package versions?)" >&2
+    fi
   fi
   start_x || return 1
   in_root "cd $proj && bash scripts/check-package.sh dist/wingmere2_*.deb" \
