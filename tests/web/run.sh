@@ -22,9 +22,16 @@ trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG"' EXIT
 # The smoke check (WINGMERE_WEB_SMOKE=1) only opens the page: every file
 # loads, the help screen shows all thirteen species, nothing logs an error.
 if [ "${WINGMERE_WEB_SMOKE:-0}" = 1 ]; then
+  log=$(mktemp)
+  trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG" "$log"' EXIT
   WINGMERE_URL="http://127.0.0.1:$PORT/?test" WINGMERE_OUT="$out" node --test \
     --test-name-pattern='^the help screen shows|^the page logged no error' \
-    game.test.mjs
+    game.test.mjs | tee "$log"
+  # A renamed test would match no pattern and be skipped: both must run.
+  grep -qx '# pass 2' "$log" || {
+    echo "FAIL: the smoke check did not run both of its tests" >&2
+    exit 1
+  }
   exit
 fi
 
