@@ -33,6 +33,7 @@
 #include "platform/sdl/events.h"
 #include "platform/sdl/gl_probe.h"
 #include "platform/sdl/renderer_choice.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace plat {
 
@@ -766,6 +767,7 @@ std::unique_ptr<Platform> StartSdlPlatform(
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   CatchEndSignals();
+  TolerateLateWakeups();
   // Asked while SDL starts, and before any thread is made.
   GlProbe probe = NeedsProbe() ? GlProbe::Start() : GlProbe();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
