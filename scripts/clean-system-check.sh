@@ -306,7 +306,10 @@ start_x() {
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
   done
   DISP=:$n
-  Xvfb "$DISP" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # -noreset: a server whose last client left resets itself and turns away
+  # whoever connects meanwhile; the window searches come and go while the
+  # game is connecting.
+  Xvfb "$DISP" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   XPID=$!
   # Ready once a client can talk to it; a server that died or never came
   # says why.

@@ -9,8 +9,8 @@
 #   bash scripts/make-deb.sh BUILD_DIR OUT_DIR
 #
 # The same tree gives the same bytes on every run and machine: every file
-# gets the time SOURCE_DATE_EPOCH (default: the last commit of the tree's
-# source), owner root and a mode of 0644 or 0755, and the compressor runs
+# gets the time SOURCE_DATE_EPOCH (default: the date of the changelog's
+# newest entry, as Debian's own package builds take it), owner root and a mode of 0644 or 0755, and the compressor runs
 # on one thread.
 set -euo pipefail
 usage="usage: make-deb.sh BUILD_DIR OUT_DIR"
@@ -20,9 +20,6 @@ out=$(cd "$2" && pwd)
 cache=$build/CMakeCache.txt
 [ -f "$cache" ] || { echo "$build is not a configured build" >&2; exit 2; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$cache")
-src=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
-: "${SOURCE_DATE_EPOCH:=$(git -C "$src" log -1 --format=%ct)}"
-export SOURCE_DATE_EPOCH
 arch=$(dpkg --print-architecture)
 deb=$out/wingmere2_${version}_$arch.deb
 
@@ -38,6 +35,8 @@ logged=$(dpkg-parsechangelog -l "$doc/changelog" -S Version)
   echo "data/changelog's newest entry is $logged, the project is $version" >&2
   exit 1
 }
+: "${SOURCE_DATE_EPOCH:=$(dpkg-parsechangelog -l "$doc/changelog" -S Timestamp)}"
+export SOURCE_DATE_EPOCH
 
 mkdir "$root/usr/games"
 mv "$root/usr/bin/wingmere2" "$root/usr/games/"
