@@ -364,6 +364,7 @@ const Wingmere = (() => {
   }
 
   let resolveAgain = null;
+  let replayBytes = null;  // a recorded game on its way to the game
   document.getElementById('again').addEventListener('click', () => {
     endScreen.hidden = true;
     startAudio();
@@ -526,12 +527,41 @@ const Wingmere = (() => {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.drawImage(frozen, 0, 0, canvas.width, canvas.height);
     },
-    ended(rc) {
+    // In the test mode only, `?replay=URL` names a recorded game (on the
+    // page's own server) to play back before any game of the player's. Its
+    // size once it has arrived, -2 when it did not, -1 without one.
+    async replayFetch() {
+      const url = testMode && new URLSearchParams(location.search).get('replay');
+      if (!url) return -1;
+      try {
+        const r = await fetch(url, {cache: 'no-store'});
+        if (r.ok) {
+          replayBytes = new Uint8Array(await r.arrayBuffer());
+          return replayBytes.length;
+        }
+      } catch (e) {
+        console.warn(`Wingmere-2: ${url}: ${e.message}`);
+      }
+      return -2;
+    },
+    // The bytes fetched, given once.
+    replayBytes() {
+      const bytes = replayBytes;
+      replayBytes = null;
+      return bytes;
+    },
+    // The replay is over (or was refused): the end screen says how, and the
+    // tests find the drawings in wingmereTest.replay.
+    replayed(text, draws) {
+      test.replay = {text, draws};
+      return this.ended(0, text);
+    },
+    ended(rc, text) {
       setMode('ended');
       notice.hidden = true;
-      document.getElementById('end-text').textContent = rc === 0
+      document.getElementById('end-text').textContent = text ?? (rc === 0
         ? 'Das Spiel ist zu Ende.'
-        : 'Das Spiel konnte nicht starten.';
+        : 'Das Spiel konnte nicht starten.');
       endScreen.hidden = false;
       document.getElementById('again').focus();
       return new Promise(resolve => {

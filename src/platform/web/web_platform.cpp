@@ -26,6 +26,7 @@
 #include "platform/msgbox.h"
 #include "platform/pacing.h"
 #include "platform/platform_base.h"
+#include "platform/web/web_replay.h"
 
 // The page's side. Files arrive asynchronously: the game waits for them as
 // it waits on the desktop's disk, the page staying responsive meanwhile.
@@ -229,6 +230,14 @@ class WebPlatform final : public PlatformBase {
               std::vector<InputEvent>& for_game) override {
     return ShowBox(text, with_cancel, for_game);
   }
+  // A replayed box is the page's own, open as long as the recorded one
+  // was; nothing but the recording answers it.
+  void ShowRecordedBox(const std::string& text, bool with_cancel,
+                       std::uint32_t ms) override {
+    OpenBox(text, with_cancel);
+    Idle(ms);
+    CloseBox();
+  }
 
   // Forgets what was typed or pressed, for a fresh game.
   void ForgetInput() {
@@ -270,19 +279,26 @@ class WebPlatform final : public PlatformBase {
 
   bool ShowBox(const std::string& text, bool with_cancel,
                std::vector<InputEvent>& for_game) {
+    OpenBox(text, with_cancel);
+    PageBox host(*this);
+    MessageBox box(text, with_cancel);
+    const Answer answer = RunMessageBox(host, box);
+    for_game = std::move(host.ForGame());
+    CloseBox();
+    return answer == Answer::Ok;
+  }
+
+  static void OpenBox(const std::string& text, bool with_cancel) {
     constexpr int Colours = sizeof(BoxPalette) / sizeof(Rgba);
     static_assert(sizeof(BoxPalette) == Colours * sizeof(Rgba));
     const std::string title(BoxTitle), ok(OkLabel), cancel(CancelLabel);
     wm_box(title.c_str(), text.c_str(), ok.c_str(), cancel.c_str(),
            with_cancel ? 1 : 0,
            reinterpret_cast<const std::uint8_t*>(&BoxColours), Colours);
-    PageBox host(*this);
-    MessageBox box(text, with_cancel);
-    const Answer answer = RunMessageBox(host, box);
-    for_game = std::move(host.ForGame());
+  }
+  static void CloseBox() {
     wm_close_box();
     wm_restore_frame();
-    return answer == Answer::Ok;
   }
 
   // The page's queue holds three numbers an event, in the plain events' own
@@ -355,6 +371,8 @@ class WebPlatform final : public PlatformBase {
 void RunWebGame(int (*game)()) {
   WebPlatform platform;
   SetPlatform(&platform);
+  // The replay's input (Escape held at its end) is not the player's.
+  if (ReplayFromPage(platform, game)) platform.ForgetInput();
   // A page has no exit: the end of a game shows the end screen, which
   // offers the next one. Pictures and sounds stay loaded between games.
   for (;;) {
