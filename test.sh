@@ -53,5 +53,7 @@ fi
 if [ "${WINGMERE_SKIP_WEB:-0}" != 1 ]; then
   bash scripts/deps.sh --web-test
   bash web.sh --no-serve
-  bash tests/web/run.sh build-web/site
+  # The page replays the game recorded by the native build's record_sample.
+  WINGMERE_RECORD_SAMPLE=build-test/tests/record_sample \
+    bash tests/web/run.sh build-web/site
 fi

@@ -3,9 +3,21 @@
 # puppeteer-core (which never downloads a browser of its own).
 # Usage: bash tests/web/run.sh SITE_DIR [OUT_DIR]   (WINGMERE_WEB_SMOKE=1: a smoke check)
 # OUT_DIR (default: SITE_DIR/../browser-test) receives the screenshots.
+# WINGMERE_RECORD_SAMPLE names the native build's tests/record_sample, whose
+# recorded game the page replays; without it that test is skipped.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 site=$(cd "${1:?usage: run.sh SITE_DIR [OUT_DIR]}" && pwd)
+if [ -n "${WINGMERE_RECORD_SAMPLE:-}" ]; then
+  [ -x "$WINGMERE_RECORD_SAMPLE" ] || {
+    echo "FAIL: no record_sample at $WINGMERE_RECORD_SAMPLE" >&2
+    exit 1
+  }
+  WINGMERE_RECORD_SAMPLE=$(readlink -f "$WINGMERE_RECORD_SAMPLE")
+  export WINGMERE_RECORD_SAMPLE
+else
+  echo "NOTE: WINGMERE_RECORD_SAMPLE is not set: the replay is skipped" >&2
+fi
 out=${2:-$site/../browser-test}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
@@ -39,4 +51,4 @@ fi
 WINGMERE_URL="http://127.0.0.1:$PORT/?test" WINGMERE_OUT="$out" \
   WINGMERE_SITE="$site" \
   node --test game.test.mjs files.test.mjs page.test.mjs offline.test.mjs \
-    touch.test.mjs
+    touch.test.mjs replay.test.mjs

@@ -1,0 +1,135 @@
+// A recorded game played back in the page's test mode: the game the tests'
+// fake platform played and recorded (build-test/tests/record_sample, named
+// by WINGMERE_RECORD_SAMPLE) draws in the browser exactly what it drew on
+// the fake, frame for frame, shows its boxes on the page without an answer
+// from anyone, and ends by itself as the recording ended. A recording that
+// is broken or missing is refused before play, in the reader's words.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {collectErrors, launch, until} from './browser.mjs';
+
+const url = process.env.WINGMERE_URL;
+const sample = process.env.WINGMERE_RECORD_SAMPLE;
+const skip = !sample &&
+  'no recorded game: WINGMERE_RECORD_SAMPLE names no record_sample ' +
+  '(test.sh gives build-test/tests/record_sample)';
+const Frames = 3600;  // a minute of play
+const RecName = 'replay.rec';  // where the test serves the recording
+// A minute of play is replayed at its own pace; a loaded machine is slower.
+const ReplaySeconds = 900;
+
+let browser, dir;
+
+before(async () => {
+  if (skip) return;
+  dir = fs.mkdtempSync(path.join(os.tmpdir(), 'wingmere-replay-'));
+  execFileSync(sample, [path.join(dir, 'game.rec'), path.join(dir, 'fake.draws'),
+                        String(Frames)], {stdio: ['ignore', 'inherit', 'inherit']});
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.closeAll();
+  if (dir) fs.rmSync(dir, {recursive: true, force: true});
+});
+
+// Opens the page asked to replay the recording that the test serves as
+// RecName: `bytes`, or nothing there (null). Every box the page opens is
+// noted with its text, however briefly it stays open.
+async function openReplay(bytes) {
+  const page = await browser.newPage();
+  const errors = collectErrors(page);
+  // The page's own requests, not its service worker's, come to the test.
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  page.on('request', r => {
+    if (new URL(r.url()).pathname !== `/${RecName}`) return r.continue();
+    r.respond(bytes ? {status: 200, contentType: 'application/octet-stream',
+                       body: bytes}
+                    : {status: 404, contentType: 'text/plain', body: ''});
+  });
+  await page.evaluateOnNewDocument(() => {
+    window.boxesShown = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const box = document.getElementById('box');
+      // A box the recording kept open for no time opens and closes before
+      // anything sees it: its opening is still a change of the dialog.
+      new MutationObserver(changes => {
+        for (const c of changes)
+          if (c.oldValue === null)
+            boxesShown.push(document.getElementById('box-text').textContent);
+      }).observe(box, {attributeFilter: ['open'], attributeOldValue: true});
+    });
+  });
+  await page.goto(`${url}&replay=${RecName}`);
+  return {page, errors};
+}
+
+// What the page's end screen says, once it shows.
+async function endText(page, seconds) {
+  await until(page, 'the end screen', () => wingmereTest.state === 'ended',
+              undefined, seconds);
+  return page.$eval('#end', e => e.hidden ? '' : e.textContent.trim());
+}
+
+// "line N (frame F): A / B" for the first line where two logs differ.
+function firstDifference(want, got) {
+  const a = want.split('\n'), b = got.split('\n');
+  let i = 0;
+  while (i < a.length && i < b.length && a[i] === b[i]) ++i;
+  const frame = a.slice(0, i).filter(l => l === 'flip').length + 1;
+  return `line ${i + 1} (frame ${frame}): fake "${a[i]}", page "${b[i]}"`;
+}
+
+test('a recorded game replayed in the page draws what the fake drew',
+     {skip}, async () => {
+  const want = fs.readFileSync(path.join(dir, 'fake.draws'), 'utf8');
+  const {page, errors} =
+    await openReplay(fs.readFileSync(path.join(dir, 'game.rec')));
+  try {
+    // Ends by itself: nothing of the test touches the page meanwhile.
+    assert.match(await endText(page, ReplaySeconds),
+                 /Die Wiedergabe ist zu Ende, wie die Aufnahme\./);
+    const got = await page.evaluate(() => wingmereTest.replay.draws);
+    const flips = want.split('\n').filter(l => l === 'flip').length;
+    const drawings = want.split('\n').filter(l => l && l !== 'flip').length;
+    console.log(`compared ${flips} frames, ${drawings} drawings`);
+    assert.ok(got === want, firstDifference(want, got));
+    // The page showed every frame, and every box the fake showed, in order.
+    assert.equal(await page.evaluate(() => wingmereTest.frames), flips);
+    const boxes = [...want.matchAll(/^(?:notify|confirm) "([^"]*)"/gm)]
+      .map(m => m[1]);
+    assert.ok(boxes.length > 0, 'the recorded game shows a box');
+    assert.deepEqual(await page.evaluate(() => boxesShown), boxes);
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('a broken or missing recording is refused before play', {skip},
+     async () => {
+  const whole = fs.readFileSync(path.join(dir, 'game.rec'));
+  const changed = Buffer.from(whole);
+  changed[changed.length >> 1] ^= 0x5a;
+  const cases = [
+    ['changed', changed, /Die Aufnahme ist beschädigt\./],
+    ['cut short', whole.subarray(0, whole.length - 9), /unvollständig/],
+    ['missing', null, /Die Aufnahme gibt es nicht\./],
+  ];
+  for (const [what, bytes, reason] of cases) {
+    const {page} = await openReplay(bytes);
+    try {
+      assert.match(await endText(page, 120), reason, what);
+      assert.equal(await page.evaluate(() => wingmereTest.frames), 0,
+                   `${what}: no frame played`);
+    } finally {
+      await page.close();
+    }
+  }
+});
