@@ -2,8 +2,9 @@
 // fake platform played and recorded (build-test/tests/record_sample, named
 // by WINGMERE_RECORD_SAMPLE) draws in the browser exactly what it drew on
 // the fake, frame for frame, shows its boxes on the page without an answer
-// from anyone, and ends by itself as the recording ended. A recording that
-// is broken or missing is refused before play, in the reader's words.
+// from anyone, ignores the player's pointer and keys but Escape, and ends by
+// itself as the recording ended. A recording that is broken or missing is
+// refused before play, in the reader's words.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -86,13 +87,27 @@ function firstDifference(want, got) {
   return `line ${i + 1} (frame ${frame}): fake "${a[i]}", page "${b[i]}"`;
 }
 
-test('a recorded game replayed in the page draws what the fake drew',
-     {skip}, async () => {
+// A player's pointer and keys over the replay, which must ignore them.
+async function meddle(page) {
+  const r = await page.$eval('#game', c => c.getBoundingClientRect().toJSON());
+  for (let i = 0; i < 12; ++i)
+    await page.mouse.move(r.x + r.width * (i % 4 + 1) / 5,
+                          r.y + r.height * (i % 3 + 1) / 4, {steps: 3});
+  await page.mouse.click(r.x + r.width / 2, r.y + r.height / 2);
+  await page.keyboard.press('a');
+  await page.mouse.click(r.x + r.width / 3, r.y + r.height / 3);
+}
+
+test('a recorded game replayed in the page draws what the fake drew, ' +
+     'whatever the player does meanwhile', {skip}, async () => {
   const want = fs.readFileSync(path.join(dir, 'fake.draws'), 'utf8');
   const {page, errors} =
     await openReplay(fs.readFileSync(path.join(dir, 'game.rec')));
   try {
-    // Ends by itself: nothing of the test touches the page meanwhile.
+    await until(page, 'the replay to play', () => wingmereTest.frames > 120,
+                undefined, 120);
+    await meddle(page);
+    // Ends by itself, with the recorded ending.
     assert.match(await endText(page, ReplaySeconds),
                  /Die Wiedergabe ist zu Ende, wie die Aufnahme\./);
     const got = await page.evaluate(() => wingmereTest.replay.draws);
@@ -107,6 +122,19 @@ test('a recorded game replayed in the page draws what the fake drew',
     assert.ok(boxes.length > 0, 'the recorded game shows a box');
     assert.deepEqual(await page.evaluate(() => boxesShown), boxes);
     assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('Escape held ends a replay early', {skip}, async () => {
+  const {page} = await openReplay(fs.readFileSync(path.join(dir, 'game.rec')));
+  try {
+    await until(page, 'the replay to play', () => wingmereTest.frames > 120,
+                undefined, 120);
+    await page.keyboard.down('Escape');
+    assert.match(await endText(page, 60), /Die Wiedergabe wurde abgebrochen\./);
+    await page.keyboard.up('Escape');
   } finally {
     await page.close();
   }
