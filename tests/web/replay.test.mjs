@@ -127,7 +127,7 @@ test('a recorded game replayed in the page draws what the fake drew, ' +
   }
 });
 
-test('Escape held ends a replay early', {skip}, async () => {
+test('Escape held ends a replay early; a game of the player\'s follows', {skip}, async () => {
   const {page} = await openReplay(fs.readFileSync(path.join(dir, 'game.rec')));
   try {
     await until(page, 'the replay to play', () => wingmereTest.frames > 120,
@@ -135,6 +135,16 @@ test('Escape held ends a replay early', {skip}, async () => {
     await page.keyboard.down('Escape');
     assert.match(await endText(page, 60), /Die Wiedergabe wurde abgebrochen\./);
     await page.keyboard.up('Escape');
+    // The player's own game comes next, free of the replay's Escape.
+    await page.click('#again');
+    await until(page, 'a new game\'s help screen',
+                () => wingmereTest.state === 'help', undefined, 60);
+    await page.keyboard.press('a');
+    await until(page, 'play', () => wingmereTest.state === 'play');
+    const frames = await page.evaluate(() => wingmereTest.frames);
+    await until(page, 'play to go on', n => wingmereTest.frames > n + 30,
+                frames);
+    assert.equal(await page.evaluate(() => wingmereTest.state), 'play');
   } finally {
     await page.close();
   }

@@ -239,10 +239,12 @@ class WebPlatform final : public PlatformBase {
     CloseBox();
   }
 
-  // Forgets what was typed or pressed, for a fresh game.
+  // Forgets what was typed or pressed, for a fresh game, and the close
+  // request that ends a replay stopped early.
   void ForgetInput() {
     TakeIn();
     input_.Forget();
+    input_.TakeClose();
   }
 
  private:
@@ -371,7 +373,8 @@ class WebPlatform final : public PlatformBase {
 void RunWebGame(int (*game)()) {
   WebPlatform platform;
   SetPlatform(&platform);
-  // The replay's input (Escape held at its end) is not the player's.
+  // The replay's input (Escape held at its end, a close request when
+  // stopped) is not the player's.
   if (ReplayFromPage(platform, game)) platform.ForgetInput();
   // A page has no exit: the end of a game shows the end screen, which
   // offers the next one. Pictures and sounds stay loaded between games.
