@@ -111,14 +111,15 @@ test('a recorded game replayed in the page draws what the fake drew, ' +
     assert.match(await endText(page, ReplaySeconds),
                  /Die Wiedergabe ist zu Ende, wie die Aufnahme\./);
     const got = await page.evaluate(() => wingmereTest.replay.draws);
-    const flips = want.split('\n').filter(l => l === 'flip').length;
-    const drawings = want.split('\n').filter(l => l && l !== 'flip').length;
-    console.log(`compared ${flips} frames, ${drawings} drawings`);
+    const count = re => (want.match(re) ?? []).length;
+    const flips = count(/^flip$/gm);
+    const boxes = [...want.matchAll(/^(?:notify|confirm) "([^"]*)"/gm)]
+      .map(m => m[1]);
+    console.log(`compared ${flips} frames: ${count(/^img\//gm)} pictures, ` +
+                `${count(/^text /gm)} texts, ${boxes.length} boxes drawn`);
     assert.ok(got === want, firstDifference(want, got));
     // The page showed every frame, and every box the fake showed, in order.
     assert.equal(await page.evaluate(() => wingmereTest.frames), flips);
-    const boxes = [...want.matchAll(/^(?:notify|confirm) "([^"]*)"/gm)]
-      .map(m => m[1]);
     assert.ok(boxes.length > 0, 'the recorded game shows a box');
     assert.deepEqual(await page.evaluate(() => boxesShown), boxes);
     assert.deepEqual(errors, []);
