@@ -275,6 +275,18 @@ TEST_F(GameTest, TypedKeyOpensHelpAndCloseRequestThereOnlyClosesIt) {
   EXPECT_TRUE(Sounds().empty());
 }
 
+// The system's end request (SIGTERM) is no close request: on the help
+// screen it closes help and then ends the game, and it stays asked.
+TEST_F(GameTest, AnEndRequestEndsTheGameFromTheHelpScreen) {
+  Start();
+  FrameAt(400, 300);
+  f.Type('h');
+  f.on_wait = [&] { f.Feed(plat::ev::EndRequest()); };
+  const bool on = FrameAt(400, 300) && FrameAt(400, 300);
+  EXPECT_FALSE(on);
+  EXPECT_FALSE(FrameAt(400, 300));
+}
+
 TEST_F(GameTest, HelpScreenDrawsAllSpeciesAndText) {
   Start();
   f.Type('k');

@@ -232,6 +232,11 @@ TEST(InputRoute, PressesAndTypingAreTheBoxsTheRestReachesTheGameToo) {
        true},
       {"a lost focus", {}, ev::FocusLost(), {BoxEvent::Redraw}, true},
       {"a close request", {}, ev::CloseRequest(), {BoxEvent::Close}, true},
+      {"the system's end request",
+       {},
+       ev::EndRequest(),
+       {BoxEvent::Close},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -186,9 +186,9 @@ TEST(Recording, EachBrokenFileNamesItsFault) {
 // A checksum that fits does not make a file whole: contents the writer
 // never makes are refused as well.
 TEST(Recording, ContentsAreCheckedBeyondTheChecksum) {
-  auto make = [](std::vector<std::uint8_t> body) {
-    std::vector<std::uint8_t> f = {'W', 'm',  '2',  'R', 'e',
-                                   'c', '\r', '\n', 1,   0};
+  auto make = [](std::vector<std::uint8_t> body, std::uint8_t version = 1) {
+    std::vector<std::uint8_t> f = {'W', 'm',  '2',  'R',     'e',
+                                   'c', '\r', '\n', version, 0};
     const auto n = static_cast<std::uint32_t>(body.size());
     for (int i = 0; i < 4; ++i)
       f.push_back(static_cast<std::uint8_t>(n >> 8 * i));
@@ -207,7 +207,7 @@ TEST(Recording, ContentsAreCheckedBeyondTheChecksum) {
       {RecEntry::Idle, 0, RecEntry::End, 0},         // a run of nothing
       {RecEntry::Events, 200, 1, RecEntry::End, 0},  // more events than bytes
       {RecEntry::Events, 1, 0, RecEntry::End, 0},    // no such event
-      {RecEntry::Events, 1, 9, RecEntry::End, 0},    // no such event
+      {RecEntry::Events, 1, 9, RecEntry::End, 0},    // no end request in 1
       {RecEntry::Box, 2, 0, RecEntry::End, 0},       // neither OK nor Cancel
       {RecEntry::Seed, 0xff, 0xff, 0xff, 0xff, 0x7f, RecEntry::End, 0},
   };
@@ -215,6 +215,11 @@ TEST(Recording, ContentsAreCheckedBeyondTheChecksum) {
     SCOPED_TRACE(testing::PrintToString(body));
     EXPECT_EQ(Parse(make(body)).error, RecordingError::Damaged);
   }
+  // Version 2 added the end request, and no more.
+  EXPECT_EQ(Parse(make({RecEntry::Events, 1, 9, RecEntry::End, 0}, 2)).error,
+            RecordingError::None);
+  EXPECT_EQ(Parse(make({RecEntry::Events, 1, 10, RecEntry::End, 0}, 2)).error,
+            RecordingError::Damaged);
 }
 
 TEST(Recording, FilesThatAreNoneAreRefused) {

@@ -58,6 +58,16 @@ TEST(Replay, TheGameIsDrawnAgainDrawingForDrawing) {
   EXPECT_EQ(FirstDifference(again.draws, rec.draws), -1);
 }
 
+// A game the system ended (SIGTERM) ends at the same frame in its replay.
+TEST(Replay, AGameEndedByTheSystemEndsThereAgain) {
+  const PlayedGame rec = RecordScriptedGame(400, plat::ev::EndRequest());
+  ASSERT_EQ(rec.rc, 0);
+  const PlayedGame again = ReplayOnFake(Parsed(rec.file));
+  EXPECT_FALSE(again.out_of_step);
+  EXPECT_EQ(again.rc, rec.rc);
+  EXPECT_EQ(FirstDifference(again.draws, rec.draws), -1);
+}
+
 // Each change is one a faulty recorder or reader could make; none may go
 // unseen in what is drawn.
 TEST(Replay, AChangedClockReadingOrALostEventChangesTheGame) {
@@ -141,12 +151,13 @@ TEST(Replay, BoxesComeBackWithTheirAnswersForAsLongAsTheyStayed) {
   EXPECT_EQ(replay.RecordedEnd(), 0);
 }
 
-// The player's clicks and moves do not reach a replay; closing the window
-// or Escape ends it within the frame.
+// The player's clicks and moves do not reach a replay; closing the window,
+// Escape or the system's end request ends it within the frame.
 TEST(Replay, ThePlayersInputOnlyEndsIt) {
   const std::string& recorded = Recorded().draws;
   for (const auto& last :
-       {plat::ev::CloseRequest(), plat::ev::KeyDown(plat::KeyEscape)}) {
+       {plat::ev::CloseRequest(), plat::ev::KeyDown(plat::KeyEscape),
+        plat::ev::EndRequest()}) {
     SCOPED_TRACE(static_cast<int>(last.kind));
     plat::Journal replay(Parsed(Recorded().file));
     FakeScope s;

@@ -17,6 +17,7 @@ namespace {
 struct Player {
   FakePlatform& f;
   int frames;
+  plat::InputEvent last;
   int x = 400, y = 300;
   int n = 0;
   bool struck_glass = false;
@@ -45,7 +46,7 @@ struct Player {
   void Plan() {
     ++n;
     if (n == frames) {
-      f.Feed(plat::ev::KeyDown(plat::KeyEscape, plat::KeyEscape));
+      f.Feed(last);
     } else if (n == frames / 3) {
       f.Feed(plat::ev::KeyDown('h', 'h'));  // the help screen, and back
       f.Feed(plat::ev::KeyUp('h'));
@@ -87,7 +88,7 @@ struct Run {
 
 }  // namespace
 
-PlayedGame RecordScriptedGame(int frames) {
+PlayedGame RecordScriptedGame(int frames, plat::InputEvent last) {
   plat::Journal journal;
   Run run(journal);
   FakePlatform& f = run.scope.fake;
@@ -100,7 +101,7 @@ PlayedGame RecordScriptedGame(int frames) {
   };
   int rc = 1;
   if (StartUp()) {
-    Player p{f, frames};
+    Player p{f, frames, last};
     do p.Plan();
     while (Frame());
     StopMusic();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/recording.h"
 
 struct PlayedGame {
@@ -20,8 +21,10 @@ struct PlayedGame {
 
 // About `frames` frames of play: the player walks the net to wanted
 // butterflies and catches them, strikes the glass, startles a swarm, opens
-// the help screen, and at the end holds Escape.
-PlayedGame RecordScriptedGame(int frames);
+// the help screen, and at the end holds Escape (or what `last` says).
+PlayedGame RecordScriptedGame(
+    int frames, plat::InputEvent last = plat::ev::KeyDown(plat::KeyEscape,
+                                                          plat::KeyEscape));
 
 // The recorded game played back on a fresh fake platform whose own clock
 // tells other times: everything the game sees comes from the recording.

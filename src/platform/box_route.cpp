@@ -44,6 +44,7 @@ BoxEvent BoxRoute::Route(const InputEvent& ev) {
       game_.push_back(ev);
       return {BoxEvent::Redraw};
     case InputKind::Close:
+    case InputKind::End:
       game_.push_back(ev);  // it stays pending for the game after the box
       return {BoxEvent::Close};
   }

@@ -16,8 +16,9 @@ enum class InputKind : std::uint8_t {
   Jump = 6,       // x, y: the pointer put there without a path between
   Close = 7,      // the player asks the window to close
   KeyRepeat = 8,  // a held key's auto-repeat: key code, character
+  End = 9,        // the system asks the program to end (SIGTERM, a logout)
 };
-constexpr int InputKindFirst = 1, InputKindLast = 8;
+constexpr int InputKindFirst = 1, InputKindLast = 9;
 
 constexpr int ButtonLeft = 0;
 
@@ -60,6 +61,9 @@ constexpr InputEvent FocusLost() {
 }
 constexpr InputEvent CloseRequest() {
   return {InputKind::Close, 0, 0};
+}
+constexpr InputEvent EndRequest() {
+  return {InputKind::End, 0, 0};
 }
 }  // namespace ev
 

@@ -23,7 +23,7 @@ int InputState::TakeHits() {
 bool InputState::TakeClose() {
   const bool c = close_request;
   close_request = false;
-  return c;
+  return c || end_request;
 }
 
 bool InputState::TakeLanding(int& x, int& y) {
@@ -74,6 +74,9 @@ void ApplyEvent(InputState& in, const InputEvent& ev) {
       break;
     case InputKind::Close:
       in.close_request = true;
+      break;
+    case InputKind::End:
+      in.end_request = true;
       break;
   }
 }

@@ -19,6 +19,9 @@ struct InputState {
   std::set<int> held;     // key codes (SDL keycodes; Escape is 27)
   std::deque<int> queue;  // typed characters, oldest first
   bool close_request = false;
+  // Unlike a close request, which the help screen takes as "close help", an
+  // end request stays until the game has ended.
+  bool end_request = false;
   bool exposed = false;  // the window needs drawing again
   // Where the pointer last landed without a path, until read.
   bool landed = false;
@@ -28,6 +31,7 @@ struct InputState {
   // Oldest typed character, 0 when none.
   int TakeKey();
   int TakeHits();
+  // A close request (read once) or an end request.
   bool TakeClose();
   bool TakeLanding(int& x, int& y);
   void FlushMouse();

@@ -40,7 +40,8 @@ void PlatformBase::Idle(std::uint32_t ms) {
 
 void PlatformBase::Watch(const std::vector<InputEvent>& live) {
   for (const InputEvent& ev : live) {
-    if (ev.kind == InputKind::Close ||
+    if (ev.kind == InputKind::End) end_live_ = true;
+    if (ev.kind == InputKind::Close || ev.kind == InputKind::End ||
         (ev.kind == InputKind::KeyDown && ev.a == KeyEscape))
       journal_->Stop();
   }
@@ -54,6 +55,8 @@ void PlatformBase::Replay(std::vector<InputEvent>& events) {
   // ends the game as a player would: a close request and Escape held.
   if (journal_->Stopped() || journal_->OutOfStep())
     events = {ev::CloseRequest(), ev::KeyDown(KeyEscape)};
+  // The system's end request ends a replay as it ends a game.
+  if (end_live_) events.push_back(ev::EndRequest());
 }
 
 void PlatformBase::TakeIn() {

@@ -33,7 +33,7 @@ class PlatformBase : public Platform {
   int MouseHit1() final { return input_.TakeHits(); }
   int GetKey() final { return input_.TakeKey(); }
   bool KeyDown(int key) final { return input_.held.count(key) > 0; }
-  bool AppTerminate() override { return input_.TakeClose(); }
+  bool AppTerminate() final { return input_.TakeClose(); }
   bool PointerJumped(int& x, int& y) final { return input_.TakeLanding(x, y); }
   void FlushMouse() override;
   // Keeps the pointer on the picture; put anywhere else, it lands on the
@@ -99,6 +99,7 @@ class PlatformBase : public Platform {
 
   std::vector<InputEvent> batch_;
   bool next_move_jumps_ = false;
+  bool end_live_ = false;  // replaying: the system asked the program to end
 };
 
 }  // namespace plat

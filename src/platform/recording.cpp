@@ -57,7 +57,10 @@ std::int64_t Unzig(std::uint64_t v) {
 // Reads the body; any step outside it, or a number out of range, fails.
 class BodyReader {
  public:
-  BodyReader(const std::uint8_t* p, std::size_t n) : p_(p), end_(p + n) {}
+  BodyReader(const std::uint8_t* p, std::size_t n, int newest_kind)
+      : last_kind(newest_kind), p_(p), end_(p + n) {}
+
+  const int last_kind;  // the newest kind of event the file's version knows
 
   bool AtEnd() const { return p_ == end_; }
   std::size_t Left() const { return static_cast<std::size_t>(end_ - p_); }
@@ -110,7 +113,7 @@ bool ReadEvents(BodyReader& in, InputEvent& last,
     if (!in.Byte(tag) || (tag & ~(KindMask | ChangedA | ChangedB)))
       return false;
     const int kind = tag & KindMask;
-    if (kind < InputKindFirst || kind > InputKindLast) return false;
+    if (kind < InputKindFirst || kind > in.last_kind) return false;
     InputEvent e = last;
     e.kind = static_cast<InputKind>(kind);
     if ((tag & ChangedA) && !in.Field(e.a)) return false;
@@ -153,8 +156,12 @@ RecordingResult Fail(RecordingError error) {
   return {std::nullopt, error};
 }
 
-RecordingResult ParseBody(const std::uint8_t* p, std::size_t n) {
-  BodyReader in(p, n);
+RecordingResult ParseBody(const std::uint8_t* p, std::size_t n,
+                          std::uint32_t version) {
+  // Version 1 knew no end request.
+  const int last_kind =
+      version == 1 ? static_cast<int>(InputKind::KeyRepeat) : InputKindLast;
+  BodyReader in(p, n, last_kind);
   Recording rec;
   std::uint32_t clock = 0;
   InputEvent last{InputKind::Move, 0, 0};
@@ -288,7 +295,7 @@ RecordingResult ParseRecording(const std::uint8_t* data, std::size_t size) {
   const std::size_t crc_at = size - CrcSize;
   if (Crc32(data, crc_at) != GetLe(data + crc_at, 4))
     return Fail(RecordingError::Damaged);
-  return ParseBody(data + HeadSize, crc_at - HeadSize);
+  return ParseBody(data + HeadSize, crc_at - HeadSize, version);
 }
 
 RecordingResult LoadRecording(const std::string& path) {

@@ -3,7 +3,8 @@
 # platform, played back by the real program on SDL's dummy driver, draws the
 # same pictures, cells, places, angles and colours in the same order and
 # ends by itself with the recorded exit code. A game recorded in a real
-# window is played back the same way. Escape held ends a replay early.
+# window and ended by SIGTERM is played back the same way. Escape held
+# ends a replay early.
 # Every file that is not a whole, unchanged recording is refused before
 # play with a message and exit code 1, and so is a place where no recording
 # can be saved.
@@ -52,7 +53,7 @@ for how in cut corrupt trailing newer empty folder missing other; do
   f="$T/broken-$how.rec"
   "br_$how" "$f"
   RC=0
-  timeout 20 "$GAME" --replay "$f" >"$T/out" 2>"$T/err" || RC=$?
+  timeout "$(cap 20)" "$GAME" --replay "$f" >"$T/out" 2>"$T/err" || RC=$?
   [ "$RC" = 1 ] || fail "$how: exit code $RC, not 1"
   grep -q Aufnahme "$T/err" && grep -qi recording "$T/err" ||
     fail "$how: no reason given: $(cat "$T/err")"
@@ -60,7 +61,7 @@ done
 
 note "no recording where none can be saved"
 RC=0
-timeout 20 "$GAME" --record "$T/no/such/folder.rec" >"$T/out" 2>"$T/err" || RC=$?
+timeout "$(cap 20)" "$GAME" --record "$T/no/such/folder.rec" >"$T/out" 2>"$T/err" || RC=$?
 [ "$RC" = 1 ] && grep -q Aufnahme "$T/err" || fail "unsavable: exit code $RC"
 
 note "a game recorded in a window"
@@ -78,8 +79,10 @@ done
 # One fast stroke startles whatever flies.
 xdotool mousemove --window "$WID" 50 50 mousemove --window "$WID" 750 550
 shot fast
-hold_escape
-[ "$RC" = 0 ] || fail "recording game: exit code $RC"
+# Ended as a logout ends it: the recording holds the end too.
+kill -TERM "$GPID"
+wait_exit 20
+[ "$RC" = 0 ] || fail "recording game ended by SIGTERM: exit code $RC"
 [ -s "$T/live.rec" ] || fail "no recording written"
 note "recorded $(stat -c %s "$T/live.rec") bytes"
 replay_dummy "$T/live.rec" replay.draws

@@ -228,12 +228,6 @@ class SdlPlatform final : public PlatformBase {
   bool ChannelPlaying(Channel chn) override { return audio_->Playing(chn); }
   void StopChannel(Channel chn) override { audio_->Stop(chn); }
 
-  // A close request is the game's to read (on the help screen it closes
-  // help); an end signal stays until the game has ended.
-  bool AppTerminate() override {
-    return PlatformBase::AppTerminate() || EndSignalled();
-  }
-
   void ShowPointer() override { SDL_ShowCursor(SDL_ENABLE); }
   void HidePointer() override { SDL_ShowCursor(SDL_DISABLE); }
 
@@ -578,6 +572,11 @@ class SdlPlatform final : public PlatformBase {
   void Collect(std::vector<InputEvent>& out) override {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) Translate(ev, out);
+    // An end signal enters as input, so a recording holds it too.
+    if (EndSignalled() && !end_taken_) {
+      out.push_back(ev::EndRequest());
+      end_taken_ = true;
+    }
   }
 
   // 1 for OK, 0 for Cancel, -1 when no box could be shown (only when there
@@ -720,6 +719,7 @@ class SdlPlatform final : public PlatformBase {
   bool frame_start_ = true;  // the next drawing is a frame's first
   FrameSchedule schedule_;
   Chance chance_;
+  bool end_taken_ = false;  // the end signal has entered as input
 };
 
 // The game opens its pictures and sounds by relative names: the folder that
