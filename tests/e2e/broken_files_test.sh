@@ -85,7 +85,7 @@ sound_case() {
   poll_shots scene 30 not_help || fail "$how: the help screen stayed"
   # A stroke against the glass pane plays the pane's sound and scolds.
   xdotool mousemove --window "$WID" 400 285 click 1
-  local end=$((SECONDS + 30))
+  local end=$((SECONDS + $(cap 3)))
   until box_text | grep -q Scheibe; do
     ((SECONDS < end)) || fail "$how: no message box after the stroke"
     game_running || fail "$how: the game ended"

@@ -41,7 +41,7 @@ size() {
 
 # Waits for the window to take a size.
 wait_size() {
-  local end=$((SECONDS + 10))
+  local end=$((SECONDS + $(cap 1)))
   while [ "$(size)" != "$1" ] && ((SECONDS < end)); do sleep 0.1; done
   [ "$(size)" = "$1" ] || fail "the window is $(size), not $1"
 }
@@ -77,7 +77,7 @@ loc=$(xdotool getmouselocation | awk '{print $1, $2}')
 
 note "a stroke on the glass pane's centre (400, 285) is scolded"
 xdotool mousemove 594 490 click 1
-end=$((SECONDS + 15))
+end=$((SECONDS + $(cap 2)))
 until grep -qaF "$GLASS_TEXT" "$T/boxes" || ((SECONDS >= end)); do sleep 0.1; done
 grep -qaF "$GLASS_TEXT" "$T/boxes" || fail "no scolding for the glass pane"
 

@@ -28,7 +28,7 @@ poll_shots scene 15 not_help || fail "the help screen stayed after a key"
 strike() {
   xdotool mousemove --window "$WID" 400 285 click 1
   DLG=""
-  local end=$((SECONDS + 15))
+  local end=$((SECONDS + $(cap 2)))
   while [ -z "$DLG" ] && ((SECONDS < end)); do
     game_running || fail "the game ended"
     DLG=$(dialog)
@@ -40,7 +40,7 @@ strike() {
 # answer KEY: answers the box with a key and waits for it to close.
 answer() {
   xdotool key --window "$DLG" "$1"
-  local end=$((SECONDS + 10))
+  local end=$((SECONDS + $(cap 1)))
   while [ -n "$(dialog)" ] && ((SECONDS < end)); do sleep 0.1; done
   [ -z "$(dialog)" ] || fail "the message box stayed open after $1"
 }

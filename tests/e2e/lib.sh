@@ -6,6 +6,13 @@ set -euo pipefail
 # shellcheck source=scripts/wait-window.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wait-window.sh"
 
+# Every wait below ends as soon as what it waits for is there; its number of
+# seconds only bounds a wait that would never end. A busy machine makes the
+# game slow, not wrong, so the bounds are stretched by E2E_PATIENCE (ctest's
+# time limit still bounds the whole test).
+E2E_PATIENCE=${E2E_PATIENCE:-10}
+cap() { echo $(($1 * E2E_PATIENCE)); }
+
 # The game's clear colour, shown behind the help screen.
 CLEAR_RGB="200,180,150"
 IM=/usr/bin/convert
@@ -115,7 +122,8 @@ game_running() { kill -0 "$GPID" 2>/dev/null; }
 # Waits up to `secs` for the game to end; sets RC to its exit code, or to
 # "running". (Not in a subshell: only this shell can wait for the game.)
 wait_exit() {
-  local secs=$1 i
+  local secs i
+  secs=$(cap "$1")
   RC=running
   for ((i = 0; i < secs * 10; i++)); do
     if ! game_running; then
@@ -130,13 +138,13 @@ wait_exit() {
 
 # Waits for the game's window to be shown and sets WID.
 find_window() {
-  wait_window 30 "$GPID"
+  wait_window "$(cap 30)" "$GPID"
   [ -n "$WID" ] && return 0
   game_running || fail "the game ended before its window appeared"
   fail "the game window did not appear"
 }
 
-focus() { timeout 10 xdotool windowfocus --sync "$WID" || fail "cannot focus"; }
+focus() { timeout "$(cap 10)" xdotool windowfocus --sync "$WID" || fail "cannot focus"; }
 
 # shot NAME: screenshot of the game window to $T/NAME.ppm.
 shot() {
@@ -163,9 +171,10 @@ diff_frac() {
 # condition is a command given the shot's name; shots are named PREFIX-N.
 # Sets LAST to the name of the final shot.
 poll_shots() {
-  local prefix=$1 secs=$2
+  local prefix=$1 end
+  end=$((SECONDS + $(cap "$2")))
   shift 2
-  local end=$((SECONDS + secs)) n=0
+  local n=0
   while ((SECONDS < end)); do
     game_running || fail "the game ended unexpectedly"
     LAST="$prefix-$n"

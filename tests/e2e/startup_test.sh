@@ -12,7 +12,7 @@ note "no display: one line on stderr, exit code 1"
 # library complains on its own line.
 mkdir -m 700 "$T/xdg"
 rc=0
-(cd "$T" && timeout 30 env -u DISPLAY -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY \
+(cd "$T" && timeout "$(cap 30)" env -u DISPLAY -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY \
   XDG_RUNTIME_DIR="$T/xdg" "$GAME" </dev/null >"$T/nodisplay.out" \
   2>"$T/nodisplay.err") || rc=$?
 [ "$rc" = 1 ] || fail "without a display the exit code was $rc, not 1"

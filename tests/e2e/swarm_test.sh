@@ -44,7 +44,7 @@ differs() {
 # find_rest PREFIX SECS: pairs of screenshots taken back to back until one
 # shows a butterfly at rest; sets RESTING to a few of its cells.
 find_rest() {
-  local prefix=$1 end=$((SECONDS + $2)) i=0
+  local prefix=$1 end=$((SECONDS + $(cap "$2"))) i=0
   RESTING=""
   while ((SECONDS < end)); do
     game_running || fail "the game ended"
@@ -148,7 +148,7 @@ still() {
 }
 left=""
 k=0
-end=$((SECONDS + 180))
+end=$((SECONDS + $(cap 18)))
 shot j0
 while ((SECONDS < end)); do
   game_running || fail "the game ended"

@@ -45,8 +45,10 @@ expect_boxes 1 "expected one box"
 grep -q "Wingmere-2" "$T/err" && fail "the message went to stderr"
 
 note "it stays while nothing answers it"
-poll_shots still 2 false || true
-box_shown "$LAST" || fail "the box went away unanswered"
+for i in 0 1 2 3 4; do
+  shot "still-$i"
+  box_shown "still-$i" || fail "the box went away unanswered"
+done
 
 note "Return closes it; the key does not reach the game"
 focus
