@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The base directory spec counts a relative path in these variables as
+// The XDG Base Directory rules count a relative path in these variables as
 // invalid: it would depend on where the game was started from.
 void AddShareDir(std::vector<fs::path>& out, std::string_view share) {
   const fs::path p(share);
