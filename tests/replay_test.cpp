@@ -3,7 +3,10 @@
 // reading or one event gives another game.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <sstream>
+#include <vector>
 
 #include "fake_platform.h"
 #include "game/game.h"
@@ -182,6 +185,33 @@ TEST(Replay, ThePlayersInputOnlyEndsIt) {
     EXPECT_FALSE(on);
     EXPECT_TRUE(replay.Stopped());
   }
+}
+
+// The log writes a place to a hundredth as printf's "%.2f" does, which it
+// no longer calls: a tie to the even hundredth, and a negative that rounds
+// to nothing keeps its sign.
+TEST(DrawLog, WritesPlacesToAHundredthAsPrintfDoes) {
+  std::vector<float> values = {0.0f,       -0.0f,   0.125f,   0.375f,   -2.625f,
+                               0.005f,     -0.004f, 799.995f, 863.0f,   1e7f,
+                               123456.78f, -1e12f,  1e-30f,   -0.0049f, 0.015f};
+  // Eighths (ties among them) and their neighbours over the canvas.
+  for (int k = -9000; k <= 9000; ++k) {
+    const float v = static_cast<float>(k) / 8.0f;
+    values.insert(values.end(),
+                  {v, std::nextafter(v, -1e9f), std::nextafter(v, 1e9f)});
+  }
+  FakeScope s;
+  plat::DrawLog log(s.fake);
+  std::string want;
+  for (const float v : values) {
+    log.DrawImage(0, v, 0, 0);
+    char line[128];
+    std::snprintf(line, sizeof line,
+                  "- 0 %.2f 0.00 0.00 1.00 1.00 255 255 255\n",
+                  static_cast<double>(v));
+    want += line;
+  }
+  EXPECT_EQ(FirstDifference(want, log.Text()), -1);
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ class DrawLog final : public Platform {
   bool InPage() const override { return p_.InPage(); }
 
  private:
-  void Line(const char* fmt, ...);
+  // One line of the log: its fields separated by spaces.
+  template <class... Field>
+  void Line(const Field&... fields);
 
   Platform& p_;
   // Pictures by name: platforms may number them differently.
