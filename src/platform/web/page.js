@@ -364,7 +364,7 @@ const Wingmere = (() => {
   }
 
   let resolveAgain = null;
-  let replayBytes = null;  // a recorded game on its way to the game
+  let recorded = null;  // a recorded game's bytes on their way to the game
   document.getElementById('again').addEventListener('click', () => {
     endScreen.hidden = true;
     startAudio();
@@ -536,8 +536,8 @@ const Wingmere = (() => {
       try {
         const r = await fetch(url, {cache: 'no-store'});
         if (r.ok) {
-          replayBytes = new Uint8Array(await r.arrayBuffer());
-          return replayBytes.length;
+          recorded = new Uint8Array(await r.arrayBuffer());
+          return recorded.length;
         }
       } catch (e) {
         console.warn(`Wingmere-2: ${url}: ${e.message}`);
@@ -546,8 +546,8 @@ const Wingmere = (() => {
     },
     // The bytes fetched, given once.
     replayBytes() {
-      const bytes = replayBytes;
-      replayBytes = null;
+      const bytes = recorded;
+      recorded = null;
       return bytes;
     },
     // The replay is over (or was refused): the end screen says how, and the
