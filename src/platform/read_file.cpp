@@ -31,4 +31,10 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
   return data;
 }
 
+std::optional<Pixels> LoadPng(const std::string& path) {
+  const auto file = ReadFile(path);
+  if (!file) return std::nullopt;
+  return DecodePng(file->data(), file->size());
+}
+
 }  // namespace plat

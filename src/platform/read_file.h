@@ -1,5 +1,5 @@
 // Whole files into memory, for the decoders and the checks on the game's
-// own files.
+// own files, and a picture file read and decoded in one step.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/decode.h"
+
 namespace plat {
 
 // Reads a whole regular file; nullopt when it is missing, not a regular file
 // or unreadable.
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path);
+
+// A whole PNG file decoded (and masked) as DecodePng does; nullopt when it
+// cannot be read or decoded.
+std::optional<Pixels> LoadPng(const std::string& path);
 
 }  // namespace plat
