@@ -51,4 +51,16 @@ BoxEvent BoxRoute::Route(const InputEvent& ev) {
   return {};
 }
 
+BoxEvent RoutedBoxHost::WaitEvent() {
+  if (queue_.empty()) {
+    std::vector<InputEvent> plain;
+    if (AwaitInput(plain)) queue_.push_back({BoxEvent::Redraw});
+    for (const InputEvent& e : plain) queue_.push_back(route_.Route(e));
+  }
+  if (queue_.empty()) return {};
+  const BoxEvent ev = queue_.front();
+  queue_.pop_front();
+  return ev;
+}
+
 }  // namespace plat

@@ -4,6 +4,7 @@
 // no click is left over when the box closes.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -27,6 +28,27 @@ class BoxRoute {
   int x_, y_;
   std::map<int, BoxKey> keys_;  // how each key pressed here reads
   std::vector<InputEvent> game_;
+};
+
+// A box host on a platform's plain events: it waits for them, routes them,
+// and hands the box what it sees one at a time.
+class RoutedBoxHost : public BoxHost {
+ public:
+  // `x`, `y`: where the pointer was when the box opened.
+  RoutedBoxHost(int x, int y) : route_(x, y) {}
+
+  BoxEvent WaitEvent() override;
+  // The game's share, in order; taken in when the box closes.
+  std::vector<InputEvent>& ForGame() { return route_.ForGame(); }
+
+ protected:
+  // Sleeps until native input arrives or a while passes, and appends it as
+  // plain events; true when the box must be drawn again.
+  virtual bool AwaitInput(std::vector<InputEvent>& plain) = 0;
+
+ private:
+  BoxRoute route_;
+  std::deque<BoxEvent> queue_;
 };
 
 }  // namespace plat

@@ -1,6 +1,5 @@
 #include "platform/sdl/sdl_boxes.h"
 
-#include <deque>
 #include <utility>
 
 #include "platform/box_route.h"
@@ -14,27 +13,15 @@ namespace plat {
 namespace {
 
 // Runs the in-window box on SDL.
-class WindowBoxHost final : public BoxHost, Painter {
+class WindowBoxHost final : public RoutedBoxHost, Painter {
  public:
-  WindowBoxHost(BoxWindow& window, int x, int y) : w_(window), route_(x, y) {}
+  WindowBoxHost(BoxWindow& window, int x, int y)
+      : RoutedBoxHost(x, y), w_(window) {}
 
   BoxEvent WaitEvent() override {
     // An end signal closes the box as its close box does.
     if (EndSignalled()) return {BoxEvent::Close, BoxKey::Other, 0, 0};
-    if (queue_.empty()) {
-      SDL_Event ev;
-      // The timeout guards against a lost wake-up and lets an end signal be
-      // seen; it answers nothing.
-      if (!SDL_WaitEventTimeout(&ev, WaitMs)) return {};
-      std::vector<InputEvent> plain;
-      // Exposed, refocused, resized, full screen switched...
-      if (w_.Translate(ev, plain)) queue_.push_back({BoxEvent::Redraw});
-      for (const InputEvent& e : plain) queue_.push_back(route_.Route(e));
-    }
-    if (queue_.empty()) return {};
-    const BoxEvent out = queue_.front();
-    queue_.pop_front();
-    return out;
+    return RoutedBoxHost::WaitEvent();
   }
 
   void Present(const MessageBox& box) override {
@@ -53,10 +40,17 @@ class WindowBoxHost final : public BoxHost, Painter {
     w_.Show();
   }
 
-  std::vector<InputEvent>& ForGame() { return route_.ForGame(); }
-
  private:
   static constexpr int WaitMs = 500;
+
+  bool AwaitInput(std::vector<InputEvent>& plain) override {
+    SDL_Event ev;
+    // The timeout guards against a lost wake-up and lets an end signal be
+    // seen; it answers nothing.
+    if (!SDL_WaitEventTimeout(&ev, WaitMs)) return false;
+    // Exposed, refocused, resized, full screen switched...
+    return w_.Translate(ev, plain);
+  }
 
   // A canvas rectangle in window pixels.
   SDL_FRect ToWindow(int x, int y, int w, int h) const {
@@ -88,8 +82,6 @@ class WindowBoxHost final : public BoxHost, Painter {
   }
 
   BoxWindow& w_;
-  BoxRoute route_;
-  std::deque<BoxEvent> queue_;
   Letterbox place_;
 };
 

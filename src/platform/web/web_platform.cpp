@@ -13,7 +13,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -251,32 +250,21 @@ class WebPlatform final : public PlatformBase {
   // The page's only box: a dialog of the page over the frozen frame, modal
   // like the desktop's. Its buttons press Return or Escape, so it answers
   // here like any box; its input is routed as on every platform.
-  class PageBox final : public BoxHost {
+  class PageBox final : public RoutedBoxHost {
    public:
     explicit PageBox(WebPlatform& p)
-        : p_(p), route_(p.input_.mouse_x, p.input_.mouse_y) {}
-
-    BoxEvent WaitEvent() override {
-      if (events_.empty()) {
-        wm_wait_input(IdleMs);
-        std::vector<InputEvent> plain;
-        p_.Collect(plain);
-        for (const InputEvent& e : plain) events_.push_back(route_.Route(e));
-      }
-      if (events_.empty()) return {};
-      const BoxEvent ev = events_.front();
-      events_.pop_front();
-      return ev;
-    }
+        : RoutedBoxHost(p.input_.mouse_x, p.input_.mouse_y), p_(p) {}
     // The page draws the box itself; the canvas keeps the frozen frame.
     void Present(const MessageBox&) override {}
-    std::vector<InputEvent>& ForGame() { return route_.ForGame(); }
 
    private:
     static constexpr int IdleMs = 250;
+    bool AwaitInput(std::vector<InputEvent>& plain) override {
+      wm_wait_input(IdleMs);
+      p_.Collect(plain);
+      return false;
+    }
     WebPlatform& p_;
-    BoxRoute route_;
-    std::deque<BoxEvent> events_;
   };
 
   bool ShowBox(const std::string& text, bool with_cancel,
