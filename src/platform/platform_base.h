@@ -1,5 +1,6 @@
 // What every platform shares between the game and its machine: the game's
-// input, its clock readings and its boxes' answers pass through here.
+// input, its clock readings and its boxes' answers pass through here, and
+// it keeps the drawing state.
 //
 // A platform only translates its native input into plain events (Collect);
 // they are taken in at fixed points of the game's run (when Flip returns
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw_state.h"
 #include "platform/input_event.h"
 #include "platform/input_state.h"
 #include "platform/journal.h"
@@ -27,6 +29,22 @@ class PlatformBase : public Platform {
 
   std::uint32_t Millisecs() final;
   void SeedRnd(std::uint32_t seed) final;
+
+  // The drawing state, read by the platform's drawing from draw_. Pictures
+  // and text are always drawn alpha-blended (opaque pictures may be
+  // copied, which looks the same); the game asks for nothing else.
+  void ClsColor(int r, int g, int b) override {
+    draw_.cls = DrawState::Colour(r, g, b);
+  }
+  void SetAlphaBlend() override {}
+  void SetColor(int r, int g, int b) override {
+    draw_.color = DrawState::Colour(r, g, b);
+  }
+  void SetRotation(float deg) override { draw_.rot = deg; }
+  void SetScale(float sx, float sy) override {
+    draw_.sx = sx;
+    draw_.sy = sy;
+  }
 
   int MouseX() final { return input_.mouse_x; }
   int MouseY() final { return input_.mouse_y; }
@@ -83,6 +101,7 @@ class PlatformBase : public Platform {
   void PointerStaysPut() { next_move_jumps_ = true; }
 
   InputState input_;
+  DrawState draw_;
 
  private:
   void Enter(std::vector<InputEvent>& events);

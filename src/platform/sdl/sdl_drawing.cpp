@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_drawing.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "platform/font8x16.h"
@@ -29,31 +27,33 @@ const char* SdlCanvas::Open(SDL_Renderer* renderer) {
 }
 
 void SdlCanvas::Close() {
-  pictures_.clear();
+  pictures_.Clear();
+  cells_.clear();
   font_.reset();
   canvas_.reset();
   r_ = nullptr;
 }
 
-void SdlCanvas::Cls() {
-  SDL_SetRenderDrawColor(r_, cls_[0], cls_[1], cls_[2], 255);
+void SdlCanvas::Cls(const DrawState& s) {
+  SDL_SetRenderDrawColor(r_, s.cls[0], s.cls[1], s.cls[2], 255);
   SDL_RenderClear(r_);
   repaint_.Forget();
 }
 
-void SdlCanvas::DrawImage(Image img, float x, float y, int frame) {
-  if (img < 1 || static_cast<std::size_t>(img) > pictures_.size()) return;
-  const Picture& pic = pictures_[static_cast<std::size_t>(img) - 1];
-  if (frame < 0 || static_cast<std::size_t>(frame) >= pic.cells.size()) return;
-  DrawQuad(pic.cells[static_cast<std::size_t>(frame)].get(), nullptr, pic.w,
-           pic.h, pic.hx, pic.hy, x, y, true);
+void SdlCanvas::DrawImage(const DrawState& s, Image img, float x, float y,
+                          int frame) {
+  const auto c = pictures_.Cell(img, frame);
+  if (!c) return;
+  DrawQuad(s, cells_[static_cast<std::size_t>(c->cell)].get(), nullptr,
+           Place(s, c->w, c->h, c->hx, c->hy, x, y), true);
 }
 
-void SdlCanvas::DrawText(const std::string& text, float x, float y) {
+void SdlCanvas::DrawText(const DrawState& s, const std::string& text, float x,
+                         float y) {
   if (!font_) return;
-  LayOutText(text, x, y, rot_, sx_, [&](int g, float gx, float gy) {
+  LayOutText(text, x, y, s.rot, s.sx, [&](int g, float gx, float gy) {
     const SDL_Rect src{AtlasX(g), AtlasY(g), FontW, FontH};
-    DrawQuad(font_.get(), &src, FontW, FontH, 0, 0, gx, gy, false);
+    DrawQuad(s, font_.get(), &src, Place(s, FontW, FontH, 0, 0, gx, gy), false);
   });
 }
 
@@ -74,64 +74,49 @@ SdlCanvas::TexturePtr SdlCanvas::MakeTexture(const Pixels& px) {
 
 Image SdlCanvas::AddPicture(const std::vector<Pixels>& cells) {
   if (cells.empty()) return 0;
-  Picture pic;
-  pic.w = cells[0].w;
-  pic.h = cells[0].h;
+  std::vector<TexturePtr> made;
   for (const Pixels& c : cells) {
     TexturePtr tex = MakeTexture(c);
     if (!tex) return 0;
-    pic.cells.push_back(std::move(tex));
+    made.push_back(std::move(tex));
   }
-  pictures_.push_back(std::move(pic));
-  return static_cast<Image>(pictures_.size());
+  std::vector<int> numbers;
+  for (TexturePtr& tex : made) {
+    numbers.push_back(static_cast<int>(cells_.size()));
+    cells_.push_back(std::move(tex));
+  }
+  return pictures_.Add(std::move(numbers), cells[0].w, cells[0].h);
 }
 
 void SdlCanvas::MidHandle(Image img) {
-  if (img < 1 || static_cast<std::size_t>(img) > pictures_.size()) return;
-  Picture& pic = pictures_[static_cast<std::size_t>(img) - 1];
-  pic.hx = static_cast<float>(pic.w) * 0.5f;
-  pic.hy = static_cast<float>(pic.h) * 0.5f;
+  pictures_.MidHandle(img);
 }
 
-// Draws a w x h texture region with its handle (hx, hy) at (x, y), under the
-// current colour, rotation and scale; pictures are filtered, the font is not.
-void SdlCanvas::DrawQuad(SDL_Texture* tex, const SDL_Rect* src, int w, int h,
-                         float hx, float hy, float x, float y, bool filtered) {
-  SDL_SetTextureColorMod(tex, color_[0], color_[1], color_[2]);
-  // SDL wants a positive size; a negative scale mirrors the picture about
-  // its handle instead.
-  int flip = SDL_FLIP_NONE;
-  float ax = hx, ay = hy;
-  if (sx_ < 0) {
-    flip |= SDL_FLIP_HORIZONTAL;
-    ax = static_cast<float>(w) - hx;
-  }
-  if (sy_ < 0) {
-    flip |= SDL_FLIP_VERTICAL;
-    ay = static_cast<float>(h) - hy;
-  }
-  const float asx = std::fabs(sx_), asy = std::fabs(sy_);
-  const SDL_FRect dst{x - ax * asx, y - ay * asy, static_cast<float>(w) * asx,
-                      static_cast<float>(h) * asy};
-  const SDL_FPoint centre{ax * asx, ay * asy};
-  // Drawn at its own size onto whole pixels, a picture shows the same pixels
-  // filtered or not, and unfiltered costs less.
-  const bool whole = asx == 1 && asy == 1 && rot_ == 0 &&
-                     dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y);
-  SetFiltered(tex, filtered && !whole);
-  const Rect at =
-      whole ? Rect{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}
-            : Covered(dst, centre);
+// Draws a texture region placed `at` under the state's colour and rotation;
+// pictures are filtered, the font is not.
+void SdlCanvas::DrawQuad(const DrawState& s, SDL_Texture* tex,
+                         const SDL_Rect* src, const Placement& at,
+                         bool filtered) {
+  SDL_SetTextureColorMod(tex, s.color[0], s.color[1], s.color[2]);
+  // SDL wants a positive size; a mirrored cell is flipped instead.
+  const int flip = (at.flip_x ? SDL_FLIP_HORIZONTAL : 0) |
+                   (at.flip_y ? SDL_FLIP_VERTICAL : 0);
+  const SDL_FRect dst{at.x, at.y, at.w, at.h};
+  const SDL_FPoint centre{at.cx, at.cy};
+  // Drawn whole, a picture shows the same pixels filtered or not, and
+  // unfiltered costs less.
+  SetFiltered(tex, filtered && !at.whole);
+  const Rect touched = Covered(at, s.rot);
   if (frame_start_) {
     frame_start_ = false;
-    if (whole && !src && flip == SDL_FLIP_NONE && PlainCopy(tex)) {
-      DrawBase(tex, at);
+    if (at.whole && !src && flip == SDL_FLIP_NONE && PlainCopy(s, tex)) {
+      DrawBase(tex, touched);
       return;
     }
     repaint_.Forget();
   }
-  repaint_.Touched(at);
-  SDL_RenderCopyExF(r_, tex, src, &dst, rot_, &centre,
+  repaint_.Touched(touched);
+  SDL_RenderCopyExF(r_, tex, src, &dst, s.rot, &centre,
                     static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -146,30 +131,10 @@ void SdlCanvas::DrawBase(SDL_Texture* tex, const Rect& at) {
 }
 
 // Copied unchanged: no blending and no tint.
-bool SdlCanvas::PlainCopy(SDL_Texture* tex) const {
+bool SdlCanvas::PlainCopy(const DrawState& s, SDL_Texture* tex) {
   SDL_BlendMode mode{};
   return SDL_GetTextureBlendMode(tex, &mode) == 0 &&
-         mode == SDL_BLENDMODE_NONE && color_[0] == 255 && color_[1] == 255 &&
-         color_[2] == 255;
-}
-
-// The whole pixels a drawing into `dst`, turned by the rotation about
-// `centre`, may touch; one more all round for the filter's reach.
-Rect SdlCanvas::Covered(const SDL_FRect& dst, const SDL_FPoint& centre) const {
-  const double a = rot_ * M_PI / 180, c = std::cos(a), s = std::sin(a);
-  const double ox = dst.x + centre.x, oy = dst.y + centre.y;
-  double x0 = ox, x1 = ox, y0 = oy, y1 = oy;
-  for (const auto& [px, py] :
-       {std::pair{0.0f, 0.0f}, {dst.w, 0.0f}, {0.0f, dst.h}, {dst.w, dst.h}}) {
-    const double dx = px - centre.x, dy = py - centre.y;
-    const double rx = ox + dx * c - dy * s, ry = oy + dx * s + dy * c;
-    x0 = std::min(x0, rx), x1 = std::max(x1, rx);
-    y0 = std::min(y0, ry), y1 = std::max(y1, ry);
-  }
-  const int l = static_cast<int>(std::floor(x0)) - 1;
-  const int t = static_cast<int>(std::floor(y0)) - 1;
-  return {l, t, static_cast<int>(std::ceil(x1)) + 1 - l,
-          static_cast<int>(std::ceil(y1)) + 1 - t};
+         mode == SDL_BLENDMODE_NONE && !s.Tinted();
 }
 
 // A texture's filter applies when its queued drawings run, so those already

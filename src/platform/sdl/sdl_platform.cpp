@@ -78,22 +78,14 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
     return true;
   }
 
-  // Drawing state. Pictures and text are always drawn alpha-blended (opaque
-  // pictures are copied, which looks the same); the game asks for nothing
-  // else.
-  void ClsColor(int r, int g, int b) override { canvas_.ClsColor(r, g, b); }
   void Cls() override {
-    if (canvas_.IsOpen()) canvas_.Cls();
+    if (canvas_.IsOpen()) canvas_.Cls(draw_);
   }
-  void SetAlphaBlend() override {}
-  void SetColor(int r, int g, int b) override { canvas_.SetColor(r, g, b); }
-  void SetRotation(float deg) override { canvas_.SetRotation(deg); }
-  void SetScale(float sx, float sy) override { canvas_.SetScale(sx, sy); }
   void DrawImage(Image img, float x, float y, int frame) override {
-    if (canvas_.IsOpen()) canvas_.DrawImage(img, x, y, frame);
+    if (canvas_.IsOpen()) canvas_.DrawImage(draw_, img, x, y, frame);
   }
   void DrawText(const std::string& text, float x, float y) override {
-    if (canvas_.IsOpen()) canvas_.DrawText(text, x, y);
+    if (canvas_.IsOpen()) canvas_.DrawText(draw_, text, x, y);
   }
 
   void Flip() override {

@@ -4,14 +4,12 @@
 // between frames, mixes with Web Audio (the page hands out the channel
 // handles), shows the message box and delivers the input as DOM events.
 // The page's side of each call lives in page.js (object `Wingmere`); this
-// file keeps the game's rules for them: the cells, the input
-// state, the frame schedule and the box's answers.
+// file ties it to what every platform shares: the picture table and the
+// drawing state, the input path, the frame schedule and the box's answers.
 #include "platform/web/web_platform.h"
 
 #include <emscripten.h>
 
-#include <array>
-#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -24,6 +22,7 @@
 #include "platform/glyphs.h"
 #include "platform/msgbox.h"
 #include "platform/pacing.h"
+#include "platform/picture_table.h"
 #include "platform/platform_base.h"
 #include "platform/web/web_replay.h"
 
@@ -121,12 +120,6 @@ namespace plat {
 
 namespace {
 
-struct Picture {
-  std::vector<int> cells;  // the page's cell numbers
-  int w = 0, h = 0;
-  float hx = 0, hy = 0;
-};
-
 class WebPlatform final : public PlatformBase {
  public:
   std::uint32_t Clock() override { return static_cast<std::uint32_t>(NowMs()); }
@@ -148,31 +141,21 @@ class WebPlatform final : public PlatformBase {
     return true;
   }
 
-  void ClsColor(int r, int g, int b) override { cls_ = {r, g, b}; }
-  void Cls() override { wm_clear(cls_[0], cls_[1], cls_[2]); }
-  void SetAlphaBlend() override {}
-  void SetColor(int r, int g, int b) override { color_ = {r, g, b}; }
-  void SetRotation(float deg) override { rot_ = deg; }
-  void SetScale(float sx, float sy) override {
-    sx_ = sx;
-    sy_ = sy;
-  }
+  void Cls() override { wm_clear(draw_.cls[0], draw_.cls[1], draw_.cls[2]); }
 
   void DrawImage(Image img, float x, float y, int frame) override {
-    const Picture* pic = Find(img);
-    if (!pic || frame < 0 ||
-        static_cast<std::size_t>(frame) >= pic->cells.size())
-      return;
-    const int cell = pic->cells[static_cast<std::size_t>(frame)];
-    wm_draw(cell, x, y, pic->hx, pic->hy, rot_, sx_, sy_, color_[0], color_[1],
-            color_[2]);
+    const auto c = pictures_.Cell(img, frame);
+    if (!c) return;
+    wm_draw(c->cell, x, y, c->hx, c->hy, draw_.rot, draw_.sx, draw_.sy,
+            draw_.color[0], draw_.color[1], draw_.color[2]);
     if (test_mode_) wm_drawn(img, x, y);
   }
 
   void DrawText(const std::string& text, float x, float y) override {
-    LayOutText(text, x, y, rot_, sx_, [&](int g, float gx, float gy) {
-      wm_draw_glyph(font_, AtlasX(g), AtlasY(g), FontW, FontH, gx, gy, rot_,
-                    sx_, sy_, color_[0], color_[1], color_[2]);
+    LayOutText(text, x, y, draw_.rot, draw_.sx, [&](int g, float gx, float gy) {
+      wm_draw_glyph(font_, AtlasX(g), AtlasY(g), FontW, FontH, gx, gy,
+                    draw_.rot, draw_.sx, draw_.sy, draw_.color[0],
+                    draw_.color[1], draw_.color[2]);
     });
   }
 
@@ -192,12 +175,7 @@ class WebPlatform final : public PlatformBase {
                       int count) override {
     return Load(path, w, h, first, count);
   }
-  void MidHandle(Image img) override {
-    if (Picture* pic = Find(img)) {
-      pic->hx = pic->w * 0.5f;
-      pic->hy = pic->h * 0.5f;
-    }
-  }
+  void MidHandle(Image img) override { pictures_.MidHandle(img); }
 
   // The page hands out a sound's handle at once and fetches it behind the
   // game; it keeps each sound per path, so a second game finds it ready.
@@ -308,12 +286,6 @@ class WebPlatform final : public PlatformBase {
 
   static std::int64_t NowMs() { return static_cast<std::int64_t>(wm_now()); }
 
-  Picture* Find(Image img) {
-    if (img < 1 || static_cast<std::size_t>(img) > pictures_.size())
-      return nullptr;
-    return &pictures_[static_cast<std::size_t>(img) - 1];
-  }
-
   // Cuts a picture into its cells; w == 0 takes it whole. The page's
   // pictures come masked already. The same file asked for the same way
   // returns the same handle.
@@ -330,14 +302,10 @@ class WebPlatform final : public PlatformBase {
     if (rects.empty()) return 0;
     std::vector<int> flat;
     for (const Rect& r : rects) flat.insert(flat.end(), {r.x, r.y, r.w, r.h});
-    Picture pic;
-    pic.w = rects[0].w;
-    pic.h = rects[0].h;
-    pic.cells.resize(rects.size());
+    std::vector<int> cells(rects.size());
     wm_cut_cells(path.c_str(), flat.data(), static_cast<int>(rects.size()),
-                 pic.cells.data());
-    pictures_.push_back(std::move(pic));
-    const Image img = static_cast<Image>(pictures_.size());
+                 cells.data());
+    const Image img = pictures_.Add(std::move(cells), rects[0].w, rects[0].h);
     loaded_[key] = img;
     if (test_mode_) wm_name_picture(img, path.c_str());
     return img;
@@ -347,11 +315,8 @@ class WebPlatform final : public PlatformBase {
   bool open_ = false;
   bool test_mode_ = false;
   int font_ = 0;
-  std::vector<Picture> pictures_;
+  PictureTable pictures_;
   std::map<std::string, Image> loaded_;
-  std::array<int, 3> cls_{0, 0, 0};
-  std::array<int, 3> color_{255, 255, 255};
-  float rot_ = 0, sx_ = 1, sy_ = 1;
   FrameSchedule schedule_;
   Chance chance_;
 };
