@@ -259,7 +259,7 @@ class ScriptedBoxHost final : public plat::BoxHost {
 }  // namespace
 
 bool FakePlatform::RunScriptedBox(const std::string& text, bool with_cancel) {
-  plat::MessageBox box(text, with_cancel);
+  plat::MessageBox box(text, with_cancel, look_);
   ScriptedBoxHost host(*this);
   return plat::RunMessageBox(host, box) == plat::Answer::Ok;
 }

@@ -18,6 +18,9 @@ using plat::Rect;
 
 namespace {
 
+// The game's look, which every box of the game shows.
+const plat::BoxLook Look = GameBoxLook();
+
 std::vector<std::string> Split(const std::string& s) {
   std::vector<std::string> out(1);
   for (const char c : s) {
@@ -48,7 +51,7 @@ TEST(MessageBoxLayout, GameTextsAreCentredWithTheirLinesExactlyAsGiven) {
   for (const std::string& text : texts) {
     for (const bool cancel : {false, true}) {
       SCOPED_TRACE(text + (cancel ? " (with cancel)" : ""));
-      const plat::BoxLayout lay = plat::LayOutBox(text, cancel);
+      const plat::BoxLayout lay = plat::LayOutBox(text, cancel, Look);
       const Rect& f = lay.frame;
       EXPECT_LE(std::abs(2 * f.x + f.w - plat::CanvasW), 1);
       EXPECT_LE(std::abs(2 * f.y + f.h - plat::CanvasH), 1);
@@ -71,12 +74,12 @@ TEST(MessageBoxLayout, GameTextsAreCentredWithTheirLinesExactlyAsGiven) {
 
       EXPECT_TRUE(Inside(lay.ok, f));
       EXPECT_GE(lay.ok.y, bottom) << "buttons below the text";
-      EXPECT_GE(lay.ok.w, plat::TextWidth(plat::OkLabel));
+      EXPECT_GE(lay.ok.w, plat::TextWidth(Look.ok));
       if (cancel) {
         EXPECT_TRUE(Inside(lay.cancel, f));
         EXPECT_EQ(lay.cancel.y, lay.ok.y);
         EXPECT_GE(lay.cancel.x, lay.ok.x + lay.ok.w) << "OK first";
-        EXPECT_GE(lay.cancel.w, plat::TextWidth(plat::CancelLabel));
+        EXPECT_GE(lay.cancel.w, plat::TextWidth(Look.cancel));
         // The pair is centred under the text.
         EXPECT_LE(std::abs((lay.ok.x - f.x) -
                            (f.x + f.w - lay.cancel.x - lay.cancel.w)),
@@ -96,7 +99,7 @@ TEST(MessageBoxLayout, OversizedTextIsCutToTheCanvas) {
   std::string tall;
   for (int i = 0; i < 80; ++i) tall += "Zeile " + std::to_string(i) + "\n";
   for (const std::string& text : {wide, tall}) {
-    const plat::BoxLayout lay = plat::LayOutBox(text, true);
+    const plat::BoxLayout lay = plat::LayOutBox(text, true, Look);
     EXPECT_TRUE(Inside(lay.frame, {0, 0, plat::CanvasW, plat::CanvasH}));
     for (const auto& l : lay.lines) {
       EXPECT_TRUE(Inside(LineRect(l), lay.frame)) << l.text;
@@ -106,10 +109,10 @@ TEST(MessageBoxLayout, OversizedTextIsCutToTheCanvas) {
     }
     EXPECT_TRUE(Inside(lay.cancel, lay.frame));
   }
-  const auto w = plat::LayOutBox(wide, false);
+  const auto w = plat::LayOutBox(wide, false, Look);
   ASSERT_EQ(w.lines.size(), 1u);
   EXPECT_EQ(w.lines[0].text, std::string(w.lines[0].text.size(), 'W'));
-  const auto t = plat::LayOutBox(tall, false);
+  const auto t = plat::LayOutBox(tall, false, Look);
   EXPECT_LT(t.lines.size(), 80u);
   EXPECT_EQ(t.lines.front().text, "Zeile 0");
   EXPECT_EQ(t.lines.back().text, "...");
@@ -204,10 +207,10 @@ TEST(MessageBoxAnswer, KeysClicksAndCloseAnswerAsADesktopBoxDoes) {
   };
   for (const AnswerCase& c : cases) {
     SCOPED_TRACE(c.what);
-    plat::MessageBox box(MsgTexts[1], c.cancel);
+    plat::MessageBox box(MsgTexts[1], c.cancel, Look);
     // Where Abbrechen sits on a confirmation, also for a notice (its right
     // end lies beside a notice's OK).
-    const Rect cancel = plat::LayOutBox(MsgTexts[1], true).cancel;
+    const Rect cancel = plat::LayOutBox(MsgTexts[1], true, Look).cancel;
     const Rect& ok = box.Layout().ok;
     Answer got = Answer::None;
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
@@ -259,14 +262,14 @@ plat::Rgba Under(const RecordingPainter& p, int x, int y) {
 TEST(MessageBoxDraw, PaintsCaptionTextAndButtonsReadablyInItsFrame) {
   for (const bool cancel : {false, true}) {
     SCOPED_TRACE(cancel ? "confirmation" : "notice");
-    plat::MessageBox box(CongratText, cancel);
+    plat::MessageBox box(CongratText, cancel, Look);
     RecordingPainter p;
     box.Draw(p);
     const plat::BoxLayout& lay = box.Layout();
-    std::vector<std::string> want{std::string(plat::BoxTitle)};
+    std::vector<std::string> want{Look.title};
     for (const auto& l : Split(CongratText)) want.push_back(l);
-    want.push_back(std::string(plat::OkLabel));
-    if (cancel) want.push_back(std::string(plat::CancelLabel));
+    want.push_back(Look.ok);
+    if (cancel) want.push_back(Look.cancel);
     ASSERT_EQ(p.texts.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
       const Painted& t = p.texts[i];
@@ -292,7 +295,7 @@ TEST(MessageBoxDraw, PaintsCaptionTextAndButtonsReadablyInItsFrame) {
 }
 
 TEST(MessageBoxDraw, ButtonUnderAPressedPointerLooksPressed) {
-  plat::MessageBox box(MsgTexts[0], true);
+  plat::MessageBox box(MsgTexts[0], true, Look);
   const Rect ok = box.Layout().ok;
   const int cx = ok.x + ok.w / 2, cy = ok.y + 3;
   RecordingPainter idle, hover, down;
@@ -334,7 +337,7 @@ TEST(MessageBoxLoop, ShowsTheBoxFirstRedrawsWhenAskedAndWaitsForAnAnswer) {
   host.script.push_back(Key(KD, Esc));
   host.script.push_back(Key(KU, Esc));
   host.script.push_back(Key(KD, Ret));  // must stay unread
-  plat::MessageBox box(CongratText, true);
+  plat::MessageBox box(CongratText, true, Look);
   EXPECT_EQ(plat::RunMessageBox(host, box), Answer::Cancel);
   EXPECT_EQ(host.script.size(), 1u) << "the loop reads on after its answer";
   ASSERT_EQ(host.presents.size(), 2u);
@@ -344,7 +347,7 @@ TEST(MessageBoxLoop, ShowsTheBoxFirstRedrawsWhenAskedAndWaitsForAnAnswer) {
 
 TEST(MessageBoxLoop, HoverAndPressRedrawTheBox) {
   ScriptedHost host;
-  plat::MessageBox box(MsgTexts[1], false);
+  plat::MessageBox box(MsgTexts[1], false, Look);
   const Rect ok = box.Layout().ok;
   host.script = {Mouse(MM, ok.x - 5, ok.y), Mouse(MM, ok.x + 2, ok.y + 2),
                  Mouse(MD, ok.x + 2, ok.y + 2), Mouse(MU, ok.x + 3, ok.y + 3)};

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/game.h"
 #include "platform/journal.h"
 
 namespace fs = std::filesystem;
@@ -179,7 +180,7 @@ TEST(Recording, EachBrokenFileNamesItsFault) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Parse(c.bytes).error, c.error);
     // Both languages say it.
-    EXPECT_NE(plat::RecordingErrorText(c.error).find('\n'), std::string::npos);
+    EXPECT_NE(RecordingErrorText(c.error).find('\n'), std::string::npos);
   }
 }
 

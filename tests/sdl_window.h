@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "box_pixels.h"
+#include "game/game.h"
 #include "platform/sdl/sdl_platform.h"
 
 // The platform on SDL's dummy drivers, with the game's pictures and sounds
@@ -32,6 +33,7 @@ struct PlatformScope {
 struct WindowScope : PlatformScope {
   WindowScope() {
     if (!p) return;
+    p->SetBoxLook(GameBoxLook());
     p->AppTitle("Wingmere-2");
     if (!p->Graphics()) p.reset();
   }

@@ -8,6 +8,10 @@
 #include "layout.h"
 #include "platform/platform.h"
 
+namespace plat {
+enum class RecordingError;
+}
+
 // Pictures and sounds held by the main program for its whole run.
 extern plat::Image NetImg, BckgImg, PanelImg;
 extern plat::Sound SndHit, SndWHit, SndCatched, SndDouble;
@@ -42,7 +46,9 @@ bool Congratulate();
 void RestartGame();
 void ShowHelp();
 
-// The texts the player reads.
+// The texts the player reads, and how the boxes that show them look.
+extern const char* const TitleText;
+plat::BoxLook GameBoxLook();
 extern const char* const MsgTexts[5];
 extern const char* const CongratText;
 extern const char* const HelpLines[6];
@@ -50,3 +56,10 @@ extern const char* const FailText;
 // What to do about missing pictures: on the desktop and in a web page.
 extern const char* const ReinstallText;
 extern const char* const ReloadText;
+// The start of the list of missing pictures.
+extern const char* const MissingPicturesText;
+// Why a file cannot be replayed; what became of a recording or a replay.
+std::string RecordingErrorText(plat::RecordingError error);
+extern const char* const RecordUnwritableText;
+extern const char* const RecordUnsavedText;
+extern const char* const ReplayAstrayText;

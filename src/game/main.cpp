@@ -22,7 +22,7 @@ int AnswerCommandLine(const CmdLine& cmd) {
       std::fputs(UsageText().c_str(), stdout);
       return 0;
     case CmdAction::Version:
-      std::puts("Wingmere-2 " WINGMERE_VERSION);
+      std::printf("%s %s\n", TitleText, WINGMERE_VERSION);
       return 0;
     case CmdAction::BadOption:
       std::fputs(BadOptionText(cmd.bad).c_str(), stderr);
@@ -43,16 +43,14 @@ bool OpenJournal(const CmdLine& cmd, const std::string& record_to,
     if (!loaded.recording) {
       std::fprintf(stderr, "wingmere2: %s\n%s\n",
                    ShownOption(cmd.replay).c_str(),
-                   plat::RecordingErrorText(loaded.error).c_str());
+                   RecordingErrorText(loaded.error).c_str());
       return false;
     }
     journal.emplace(std::move(*loaded.recording));
   } else if (!cmd.record.empty()) {
     if (!plat::CanWriteRecording(record_to)) {
-      std::fprintf(stderr,
-                   "wingmere2: %s\nDie Aufnahme lässt sich dort nicht "
-                   "speichern.\nThe recording cannot be saved there.\n",
-                   ShownOption(cmd.record).c_str());
+      std::fprintf(stderr, "wingmere2: %s\n%s\n",
+                   ShownOption(cmd.record).c_str(), RecordUnwritableText);
       return false;
     }
     journal.emplace();
@@ -65,18 +63,13 @@ int CloseJournal(const CmdLine& cmd, const std::string& record_to,
                  plat::Journal& journal, int rc) {
   if (!journal.Replaying()) {
     if (plat::SaveRecording(record_to, journal.Finish(rc))) return rc;
-    std::fprintf(stderr,
-                 "wingmere2: %s\nDie Aufnahme ließ sich nicht speichern.\n"
-                 "The recording could not be saved.\n",
-                 ShownOption(cmd.record).c_str());
+    std::fprintf(stderr, "wingmere2: %s\n%s\n", ShownOption(cmd.record).c_str(),
+                 RecordUnsavedText);
     return rc != 0 ? rc : 1;
   }
   if (journal.Stopped()) return rc;
   if (journal.OutOfStep() || journal.RecordedEnd() != rc) {
-    std::fputs(
-        "wingmere2: Die Wiedergabe weicht von der Aufnahme ab.\n"
-        "The replay went another way than the recorded game.\n",
-        stderr);
+    std::fprintf(stderr, "wingmere2: %s\n", ReplayAstrayText);
     return 1;
   }
   return rc;

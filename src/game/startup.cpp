@@ -41,7 +41,8 @@ std::vector<std::string> MissingPictures() {
 bool StartUp() {
   BflyImg.fill(0);
   BflyIcon.fill(0);
-  P().AppTitle("Wingmere-2");
+  P().SetBoxLook(GameBoxLook());
+  P().AppTitle(TitleText);
   P().SeedRnd(P().Millisecs());
   if (!P().Graphics()) return false;
   P().ClsColor(200, 180, 150);
@@ -65,9 +66,7 @@ bool StartUp() {
   PanelImg = P().LoadImage("img/Col_Ugrd.png");
 
   if (auto missing = MissingPictures(); !missing.empty()) {
-    std::string text =
-        "Wingmere-2 kann nicht starten, denn diese Bilder fehlen\n"
-        "oder sind beschädigt:\n";
+    std::string text = MissingPicturesText;
     for (const auto& path : missing) text += "\n" + path;
     text += "\n\n";
     text += P().InPage() ? ReloadText : ReinstallText;
@@ -103,6 +102,7 @@ int ReportUncaught(plat::Platform* p) {
     } catch (...) {
     }
     if (p) {
+      p->SetBoxLook(GameBoxLook());
       p->Notify(text);
       return 1;
     }

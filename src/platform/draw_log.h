@@ -55,6 +55,7 @@ class DrawLog final : public Platform {
   void HidePointer() override { p_.HidePointer(); }
   void MovePointer(int x, int y) override { p_.MovePointer(x, y); }
   void WaitInput(int ms) override { p_.WaitInput(ms); }
+  void SetBoxLook(const BoxLook& look) override { p_.SetBoxLook(look); }
   void Notify(const std::string& text) override;
   bool Confirm(const std::string& text) override;
   bool InPage() const override { return p_.InPage(); }

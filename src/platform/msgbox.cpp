@@ -17,7 +17,7 @@ constexpr int PadX = 20;       // text from the sides
 constexpr int PadTop = 16;     // text below the title bar
 constexpr int LineH = 18;      // one line of text
 constexpr int ButtonGap = 18;  // from the last line to the buttons
-constexpr int ButtonW = 96;    // wide enough for "Abbrechen"
+constexpr int ButtonW = 96;    // a label of 10 characters, with room about it
 constexpr int ButtonH = 26;
 constexpr int ButtonSpace = 12;  // between the two buttons
 constexpr int PadBottom = 14;
@@ -25,17 +25,6 @@ constexpr int MinInnerW = 240;  // a short notice still looks like a box
 constexpr int ShadowOff = 5;
 
 constexpr std::string_view More = "...";
-
-constexpr Rgba Shadow = BoxColours.shadow;
-constexpr Rgba FrameCol = BoxColours.frame;
-constexpr Rgba CaptionCol = BoxColours.caption;
-constexpr Rgba TitleCol = BoxColours.title;
-constexpr Rgba BodyCol = BoxColours.body;
-constexpr Rgba TextCol = BoxColours.text;
-constexpr Rgba ButtonEdge = BoxColours.button_edge;
-constexpr Rgba ButtonFace = BoxColours.button_face;
-constexpr Rgba ButtonHover = BoxColours.button_hover;
-constexpr Rgba ButtonDown = BoxColours.button_down;
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -60,8 +49,8 @@ std::string_view CutToWidth(std::string_view line, int max_w) {
 
 }  // namespace
 
-BoxLayout LayOutBox(std::string_view text, bool with_cancel, int canvas_w,
-                    int canvas_h) {
+BoxLayout LayOutBox(std::string_view text, bool with_cancel,
+                    const BoxLook& look, int canvas_w, int canvas_h) {
   const int chrome_w = 2 * (Border + PadX);
   const int chrome_h =
       2 * Border + CaptionH + PadTop + ButtonGap + ButtonH + PadBottom;
@@ -81,7 +70,7 @@ BoxLayout LayOutBox(std::string_view text, bool with_cancel, int canvas_w,
   const int buttons_w = with_cancel ? 2 * ButtonW + ButtonSpace : ButtonW;
   const int inner_w =
       std::min(max_text_w,
-               std::max({text_w, buttons_w, TextWidth(BoxTitle), MinInnerW}));
+               std::max({text_w, buttons_w, TextWidth(look.title), MinInnerW}));
 
   BoxLayout lay;
   const int w = inner_w + chrome_w;
@@ -122,10 +111,11 @@ BoxButton ButtonAt(const BoxLayout& lay, int x, int y) {
   return BoxButton::None;
 }
 
-MessageBox::MessageBox(std::string_view text, bool with_cancel, int canvas_w,
-                       int canvas_h)
+MessageBox::MessageBox(std::string_view text, bool with_cancel,
+                       const BoxLook& look, int canvas_w, int canvas_h)
     : with_cancel_(with_cancel),
-      lay_(LayOutBox(text, with_cancel, canvas_w, canvas_h)) {}
+      look_(look),
+      lay_(LayOutBox(text, with_cancel, look, canvas_w, canvas_h)) {}
 
 Answer MessageBox::Feed(const BoxEvent& ev) {
   switch (ev.kind) {
@@ -159,36 +149,41 @@ Answer MessageBox::Release(BoxButton b, int x, int y) {
 
 namespace {
 
-void DrawButton(Painter& p, const Rect& r, std::string_view label,
-                bool is_default, bool hover, bool down) {
+void DrawButton(Painter& p, const BoxLook::Colours& c, const Rect& r,
+                std::string_view label, bool is_default, bool hover,
+                bool down) {
   // The default button (Return) has the heavier frame.
   const int edge = is_default ? 2 : 1;
-  p.FillRect(r, is_default ? FrameCol : ButtonEdge);
-  const Rgba face = down ? ButtonDown : hover ? ButtonHover : ButtonFace;
+  p.FillRect(r, is_default ? c.frame : c.button_edge);
+  const Rgba face = down    ? c.button_down
+                    : hover ? c.button_hover
+                            : c.button_face;
   p.FillRect({r.x + edge, r.y + edge, r.w - 2 * edge, r.h - 2 * edge}, face);
   const int shift = down ? 1 : 0;
   p.DrawText(label, r.x + (r.w - TextWidth(label)) / 2 + shift,
-             r.y + (r.h - FontH) / 2 + shift, TextCol);
+             r.y + (r.h - FontH) / 2 + shift, c.text);
 }
 
 }  // namespace
 
 void MessageBox::Draw(Painter& p) const {
+  const BoxLook::Colours& c = look_.colours;
   const Rect& f = lay_.frame;
-  p.FillRect({f.x + ShadowOff, f.y + ShadowOff, f.w, f.h}, Shadow);
-  p.FillRect(f, FrameCol);
-  p.FillRect(lay_.caption, CaptionCol);
+  p.FillRect({f.x + ShadowOff, f.y + ShadowOff, f.w, f.h}, c.shadow);
+  p.FillRect(f, c.frame);
+  p.FillRect(lay_.caption, c.caption);
   const int body_y = lay_.caption.y + lay_.caption.h;
   p.FillRect(
       {f.x + Border, body_y, f.w - 2 * Border, f.y + f.h - Border - body_y},
-      BodyCol);
-  p.DrawText(BoxTitle, lay_.title_x, lay_.title_y, TitleCol);
+      c.body);
+  p.DrawText(look_.title, lay_.title_x, lay_.title_y, c.title);
   for (const BoxLine& line : lay_.lines)
-    p.DrawText(line.text, line.x, line.y, TextCol);
-  DrawButton(p, lay_.ok, OkLabel, true, hover_ == BoxButton::Ok,
+    p.DrawText(line.text, line.x, line.y, c.text);
+  DrawButton(p, c, lay_.ok, look_.ok, true, hover_ == BoxButton::Ok,
              pressed_ == BoxButton::Ok && hover_ == BoxButton::Ok);
   if (with_cancel_)
-    DrawButton(p, lay_.cancel, CancelLabel, false, hover_ == BoxButton::Cancel,
+    DrawButton(p, c, lay_.cancel, look_.cancel, false,
+               hover_ == BoxButton::Cancel,
                pressed_ == BoxButton::Cancel && hover_ == BoxButton::Cancel);
 }
 

@@ -15,21 +15,6 @@
 
 namespace plat {
 
-struct Rgba {
-  std::uint8_t r = 0, g = 0, b = 0, a = 255;
-};
-
-// The box's colours, those of the garden shed: cream panels framed in brown
-// wood. A platform that builds the box of its own parts uses them too.
-struct BoxPalette {
-  Rgba shadow, frame, caption, title, body, text;
-  Rgba button_edge, button_face, button_hover, button_down;
-};
-inline constexpr BoxPalette BoxColours{
-    {0, 0, 0, 80},   {70, 42, 24},   {118, 72, 40}, {250, 240, 214},
-    {246, 240, 222}, {40, 30, 20},   {128, 96, 62}, {232, 221, 194},
-    {243, 235, 212}, {210, 194, 160}};
-
 // What a platform offers the box to draw with, in canvas pixels.
 class Painter {
  public:
@@ -59,17 +44,13 @@ struct BoxLayout {
   Rect cancel;  // empty on a notice
 };
 
-// The caption and the button labels.
-inline constexpr std::string_view BoxTitle = "Wingmere-2";
-inline constexpr std::string_view OkLabel = "OK";
-inline constexpr std::string_view CancelLabel = "Abbrechen";
-
-// Places a box for `text` centred on a canvas: one line per '\n', each
-// exactly as given (a line too wide for the canvas is cut, and lines that do
-// not fit below each other end in "..."), then the buttons "OK" and, with
-// `with_cancel`, "Abbrechen" side by side.
+// Places a box for `text` centred on a canvas, under the look's caption:
+// one line per '\n', each exactly as given (a line too wide for the canvas
+// is cut, and lines that do not fit below each other end in "..."), then
+// the OK button and, with `with_cancel`, the Cancel button side by side.
 BoxLayout LayOutBox(std::string_view text, bool with_cancel,
-                    int canvas_w = CanvasW, int canvas_h = CanvasH);
+                    const BoxLook& look, int canvas_w = CanvasW,
+                    int canvas_h = CanvasH);
 
 // Return answers OK. Escape answers OK on a notice and Cancel on a
 // confirmation; so does a close request.
@@ -101,8 +82,8 @@ struct BoxEvent {
 // answers nothing.
 class MessageBox {
  public:
-  MessageBox(std::string_view text, bool with_cancel, int canvas_w = CanvasW,
-             int canvas_h = CanvasH);
+  MessageBox(std::string_view text, bool with_cancel, const BoxLook& look,
+             int canvas_w = CanvasW, int canvas_h = CanvasH);
 
   // Takes one event; the answer once it is given, Answer::None before.
   Answer Feed(const BoxEvent& ev);
@@ -118,6 +99,7 @@ class MessageBox {
   Answer Release(BoxButton b, int x, int y);
 
   bool with_cancel_;
+  BoxLook look_;
   BoxLayout lay_;
   BoxButton hover_ = BoxButton::None;
   BoxButton pressed_ = BoxButton::None;

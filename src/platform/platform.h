@@ -18,6 +18,22 @@ using Sound = int;
 // playing") after the play ended, even when the mixer reused its slot.
 using Channel = std::uint64_t;
 
+// A colour with its opacity, 0..255 each.
+struct Rgba {
+  std::uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+
+// How the game's message boxes look: their caption, their buttons' labels
+// and their colours, given by the game once before its first box.
+struct BoxLook {
+  std::string title;
+  std::string ok, cancel;
+  struct Colours {
+    Rgba shadow, frame, caption, title, body, text;
+    Rgba button_edge, button_face, button_hover, button_down;
+  } colours;
+};
+
 // Key codes for KeyDown: the character a key types (Escape is 27).
 constexpr int KeyEscape = 27;
 
@@ -38,7 +54,7 @@ class Platform {
   // Uniform float in [0, 1).
   virtual float RndF() = 0;
 
-  // Window. The title names the window and every message box.
+  // Window. The title names the window.
   virtual void AppTitle(const std::string& title) = 0;
   // Opens the 863 x 600 window; starts the frame schedule. False when no
   // window could be opened.
@@ -99,7 +115,8 @@ class Platform {
   // Sleeps until window input arrives or `ms` pass; keeps the window drawn.
   virtual void WaitInput(int ms) = 0;
 
-  // Modal message boxes with the information icon, captioned with the title.
+  // Modal message boxes with the information icon, in the look given last.
+  virtual void SetBoxLook(const BoxLook& look) = 0;
   virtual void Notify(const std::string& text) = 0;
   // OK and Cancel; true only for OK.
   virtual bool Confirm(const std::string& text) = 0;

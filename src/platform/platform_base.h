@@ -61,6 +61,7 @@ class PlatformBase : public Platform {
   // Sleeps until window input arrives or `ms` pass, then takes it in.
   void WaitInput(int ms) final;
 
+  void SetBoxLook(const BoxLook& look) final { look_ = look; }
   void Notify(const std::string& text) final;
   bool Confirm(const std::string& text) final;
 
@@ -102,6 +103,7 @@ class PlatformBase : public Platform {
 
   InputState input_;
   DrawState draw_;
+  BoxLook look_;
 
  private:
   void Enter(std::vector<InputEvent>& events);

@@ -324,41 +324,6 @@ RecordingResult LoadRecording(const std::string& path) {
   return ParseRecording(data.data(), data.size());
 }
 
-std::string RecordingErrorText(RecordingError error) {
-  switch (error) {
-    case RecordingError::None:
-      return "";
-    case RecordingError::Missing:
-      return "Die Aufnahme gibt es nicht.\nThe recording does not exist.";
-    case RecordingError::Folder:
-      return "Das ist ein Ordner, keine Aufnahme.\n"
-             "That is a folder, not a recording.";
-    case RecordingError::Unreadable:
-      return "Die Aufnahme lässt sich nicht lesen.\n"
-             "The recording cannot be read.";
-    case RecordingError::Empty:
-      return "Die Aufnahme ist leer.\nThe recording is empty.";
-    case RecordingError::TooLarge:
-      return "Die Datei ist zu groß für eine Aufnahme.\n"
-             "The file is too large for a recording.";
-    case RecordingError::NotRecording:
-      return "Die Datei ist keine Aufnahme von Wingmere-2.\n"
-             "The file is not a Wingmere-2 recording.";
-    case RecordingError::NewerVersion:
-      return "Die Aufnahme stammt von einer neueren Version des Spiels.\n"
-             "The recording was made by a newer version of the game.";
-    case RecordingError::Cut:
-      return "Die Aufnahme ist unvollständig (abgeschnitten).\n"
-             "The recording is incomplete (cut short).";
-    case RecordingError::Trailing:
-      return "Hinter dem Ende der Aufnahme stehen fremde Daten.\n"
-             "The recording has extra data after its end.";
-    case RecordingError::Damaged:
-      return "Die Aufnahme ist beschädigt.\nThe recording is damaged.";
-  }
-  return "";
-}
-
 bool CanWriteRecording(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;

@@ -91,8 +91,6 @@ struct RecordingResult {
 // Checks and decodes a whole recording; never reads outside `data`.
 RecordingResult ParseRecording(const std::uint8_t* data, std::size_t size);
 RecordingResult LoadRecording(const std::string& path);
-// The reason in German and in English, one line each.
-std::string RecordingErrorText(RecordingError error);
 
 // Writes `bytes` to `path` whole, through a temporary file beside it, so a
 // failed write never leaves a half recording. False on any failure.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "box_pixels.h"
+#include "game/game.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
   }
   const std::string text((std::istreambuf_iterator<char>(in)),
                          std::istreambuf_iterator<char>());
-  const plat::MessageBox box(text, std::string(argv[2]) == "confirm");
+  const plat::MessageBox box(text, std::string(argv[2]) == "confirm",
+                             GameBoxLook());
   const RgbImage img = RenderBoxFrame(box);
   std::ofstream out(argv[3], std::ios::binary);
   out << "P6\n" << img.w << ' ' << img.h << "\n255\n";

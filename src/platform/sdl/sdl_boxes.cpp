@@ -87,7 +87,7 @@ class WindowBoxHost final : public RoutedBoxHost, Painter {
 
 }  // namespace
 
-int AskSystemBox(SDL_Window* parent, const std::string& title,
+int AskSystemBox(SDL_Window* parent, const BoxLook& look,
                  const std::string& text, bool with_cancel) {
   if (EndSignalled()) return -1;
   // A lone OK answers Escape too; with two buttons Escape is Cancel.
@@ -95,15 +95,14 @@ int AskSystemBox(SDL_Window* parent, const std::string& title,
                              ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT
                              : SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
                                    SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-  // The labels are whole string literals, so their data ends in a zero.
   SDL_MessageBoxButtonData buttons[2] = {
-      {ok_keys, 1, OkLabel.data()},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, CancelLabel.data()},
+      {ok_keys, 1, look.ok.c_str()},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, look.cancel.c_str()},
   };
   const SDL_MessageBoxData data{
       SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
       parent,
-      title.c_str(),
+      look.title.c_str(),
       text.c_str(),
       with_cancel ? 2 : 1,
       buttons,
@@ -118,18 +117,19 @@ int AskSystemBox(SDL_Window* parent, const std::string& title,
   return id == 1 ? 1 : 0;
 }
 
-bool AskWindowBox(BoxWindow& window, const std::string& text, bool with_cancel,
-                  int x, int y, std::vector<InputEvent>& for_game) {
-  MessageBox box(text, with_cancel);
+bool AskWindowBox(BoxWindow& window, const BoxLook& look,
+                  const std::string& text, bool with_cancel, int x, int y,
+                  std::vector<InputEvent>& for_game) {
+  MessageBox box(text, with_cancel, look);
   WindowBoxHost host(window, x, y);
   const Answer answer = RunMessageBox(host, box);
   for_game = std::move(host.ForGame());
   return answer == Answer::Ok;
 }
 
-void ShowWindowBox(BoxWindow& window, const std::string& text,
-                   bool with_cancel) {
-  MessageBox box(text, with_cancel);
+void ShowWindowBox(BoxWindow& window, const BoxLook& look,
+                   const std::string& text, bool with_cancel) {
+  MessageBox box(text, with_cancel, look);
   WindowBoxHost host(window, 0, 0);
   host.Present(box);
 }

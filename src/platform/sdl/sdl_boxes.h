@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/input_event.h"
+#include "platform/platform.h"
 
 namespace plat {
 
@@ -29,20 +30,21 @@ class BoxWindow {
   virtual bool Translate(const SDL_Event& ev, std::vector<InputEvent>& out) = 0;
 };
 
-// The system's box, captioned `title`, over `parent`: 1 for OK, 0 for
-// Cancel (closing it without a button is Cancel), -1 when none could be
-// shown or the game is ending.
-int AskSystemBox(SDL_Window* parent, const std::string& title,
+// The system's box over `parent`, with the look's caption and labels (its
+// colours are the desktop's): 1 for OK, 0 for Cancel (closing it without a
+// button is Cancel), -1 when none could be shown or the game is ending.
+int AskSystemBox(SDL_Window* parent, const BoxLook& look,
                  const std::string& text, bool with_cancel);
 
 // The box in the window until it is answered; true for OK. The pointer was
 // at canvas pixel (x, y) when it opened. What the game must still learn of
 // the input meanwhile is left in `for_game`.
-bool AskWindowBox(BoxWindow& window, const std::string& text, bool with_cancel,
-                  int x, int y, std::vector<InputEvent>& for_game);
+bool AskWindowBox(BoxWindow& window, const BoxLook& look,
+                  const std::string& text, bool with_cancel, int x, int y,
+                  std::vector<InputEvent>& for_game);
 
 // Shows the box in the window once, answering nothing.
-void ShowWindowBox(BoxWindow& window, const std::string& text,
-                   bool with_cancel);
+void ShowWindowBox(BoxWindow& window, const BoxLook& look,
+                   const std::string& text, bool with_cancel);
 
 }  // namespace plat

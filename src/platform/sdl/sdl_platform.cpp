@@ -150,7 +150,7 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   // desktop, and nothing but the recording answers it.
   void ShowRecordedBox(const std::string& text, bool with_cancel,
                        std::uint32_t ms) override {
-    if (canvas_.IsOpen()) ShowWindowBox(*this, text, with_cancel);
+    if (canvas_.IsOpen()) ShowWindowBox(*this, look_, text, with_cancel);
     Idle(ms);
   }
 
@@ -159,16 +159,15 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   // than end unasked.
   bool RunBox(const std::string& text, bool with_cancel,
               std::vector<InputEvent>& for_game) override {
-    const int answer =
-        AskSystemBox(window_.Window(), title_, text, with_cancel);
+    const int answer = AskSystemBox(window_.Window(), look_, text, with_cancel);
     if (answer >= 0) return answer == 1;
     // The game is ending: no box of its own either.
     if (EndSignalled()) return false;
     if (canvas_.IsOpen())
-      return AskWindowBox(*this, text, with_cancel, input_.mouse_x,
+      return AskWindowBox(*this, look_, text, with_cancel, input_.mouse_x,
                           input_.mouse_y, for_game);
     std::fprintf(
-        stderr, "%s: %s\n%s", title_.c_str(), text.c_str(),
+        stderr, "%s: %s\n%s", look_.title.c_str(), text.c_str(),
         with_cancel ? "(no message box could be shown; taken as OK)\n" : "");
     return true;
   }

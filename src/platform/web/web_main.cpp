@@ -3,5 +3,5 @@
 #include "platform/web/web_platform.h"
 
 int main() {
-  plat::RunWebGame(GameMain);
+  plat::RunWebGame(GameMain, RecordingErrorText);
 }

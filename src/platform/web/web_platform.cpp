@@ -249,20 +249,20 @@ class WebPlatform final : public PlatformBase {
                std::vector<InputEvent>& for_game) {
     OpenBox(text, with_cancel);
     PageBox host(*this);
-    MessageBox box(text, with_cancel);
+    MessageBox box(text, with_cancel, look_);
     const Answer answer = RunMessageBox(host, box);
     for_game = std::move(host.ForGame());
     CloseBox();
     return answer == Answer::Ok;
   }
 
-  static void OpenBox(const std::string& text, bool with_cancel) {
-    constexpr int Colours = sizeof(BoxPalette) / sizeof(Rgba);
-    static_assert(sizeof(BoxPalette) == Colours * sizeof(Rgba));
-    const std::string title(BoxTitle), ok(OkLabel), cancel(CancelLabel);
-    wm_box(title.c_str(), text.c_str(), ok.c_str(), cancel.c_str(),
-           with_cancel ? 1 : 0,
-           reinterpret_cast<const std::uint8_t*>(&BoxColours), Colours);
+  void OpenBox(const std::string& text, bool with_cancel) const {
+    using Colours = BoxLook::Colours;
+    constexpr int Count = sizeof(Colours) / sizeof(Rgba);
+    static_assert(sizeof(Colours) == Count * sizeof(Rgba));
+    wm_box(look_.title.c_str(), text.c_str(), look_.ok.c_str(),
+           look_.cancel.c_str(), with_cancel ? 1 : 0,
+           reinterpret_cast<const std::uint8_t*>(&look_.colours), Count);
   }
   static void CloseBox() {
     wm_close_box();
@@ -323,12 +323,12 @@ class WebPlatform final : public PlatformBase {
 
 }  // namespace
 
-void RunWebGame(int (*game)()) {
+void RunWebGame(int (*game)(), RefusalText refusal) {
   WebPlatform platform;
   SetPlatform(&platform);
   // The replay's input (Escape held at its end, a close request when
   // stopped) is not the player's.
-  if (ReplayFromPage(platform, game)) platform.ForgetInput();
+  if (ReplayFromPage(platform, game, refusal)) platform.ForgetInput();
   // A page has no exit: the end of a game shows the end screen, which
   // offers the next one. Pictures and sounds stay loaded between games.
   for (;;) {

@@ -52,12 +52,13 @@ std::string HowItEnded(const Journal& journal, int rc) {
 
 }  // namespace
 
-bool ReplayFromPage(PlatformBase& platform, int (*game)()) {
+bool ReplayFromPage(PlatformBase& platform, int (*game)(),
+                    RefusalText refusal) {
   std::optional<RecordingResult> loaded = FetchRecording();
   if (!loaded) return false;
   // A broken recording is refused before play, as on the desktop.
   if (!loaded->recording) {
-    wm_replayed(RecordingErrorText(loaded->error).c_str(), "");
+    wm_replayed(refusal(loaded->error).c_str(), "");
     return true;
   }
   Journal journal(std::move(*loaded->recording));
