@@ -1,6 +1,6 @@
 // What every platform shares between the game and its machine: the game's
 // input, its clock readings and its boxes' answers pass through here, and
-// it keeps the drawing state.
+// it keeps the drawing state, the boxes' look and the chance.
 //
 // A platform only translates its native input into plain events (Collect);
 // they are taken in at fixed points of the game's run (when Flip returns
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/chance.h"
 #include "platform/draw_state.h"
 #include "platform/input_event.h"
 #include "platform/input_state.h"
@@ -29,6 +30,9 @@ class PlatformBase : public Platform {
 
   std::uint32_t Millisecs() final;
   void SeedRnd(std::uint32_t seed) final;
+  // The real platforms' chance, the same on the desktop and in a page.
+  int Rand(int lo, int hi) override { return chance_.Rand(lo, hi); }
+  float RndF() override { return chance_.RndF(); }
 
   // The drawing state, read by the platform's drawing from draw_. Pictures
   // and text are always drawn alpha-blended (opaque pictures may be
@@ -67,7 +71,7 @@ class PlatformBase : public Platform {
 
  protected:
   // The platform's random source takes a seed.
-  virtual void Reseed(std::uint32_t seed) = 0;
+  virtual void Reseed(std::uint32_t seed) { chance_.Seed(seed); }
   // Sleeps until native input arrives or `ms` pass, keeping the window
   // drawn; takes nothing in.
   virtual void Await(int ms) = 0;
@@ -117,6 +121,7 @@ class PlatformBase : public Platform {
   bool Ask(const std::string& text, bool with_cancel);
 
   Journal* journal_ = nullptr;
+  Chance chance_;
 
   std::vector<InputEvent> batch_;
   bool next_move_jumps_ = false;

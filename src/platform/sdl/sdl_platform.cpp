@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/chance.h"
 #include "platform/data_dir.h"
 #include "platform/pacing.h"
 #include "platform/platform_base.h"
@@ -52,12 +51,9 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
     audio_.reset();
   }
 
-  // Clock and chance. The clock counts from the machine's start, so the
-  // seed the game takes from it differs from run to run.
+  // The clock counts from the machine's start, so the seed the game takes
+  // from it differs from run to run.
   std::uint32_t Clock() override { return static_cast<std::uint32_t>(NowMs()); }
-  void Reseed(std::uint32_t seed) override { chance_.Seed(seed); }
-  int Rand(int lo, int hi) override { return chance_.Rand(lo, hi); }
-  float RndF() override { return chance_.RndF(); }
 
   void AppTitle(const std::string& title) override {
     title_ = title;
@@ -206,7 +202,6 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   SdlCanvas canvas_;
   std::string title_;
   FrameSchedule schedule_;
-  Chance chance_;
   bool end_taken_ = false;  // the end signal has entered as input
 };
 

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/box_route.h"
-#include "platform/chance.h"
 #include "platform/decode.h"
 #include "platform/font8x16.h"
 #include "platform/glyphs.h"
@@ -123,9 +122,6 @@ namespace {
 class WebPlatform final : public PlatformBase {
  public:
   std::uint32_t Clock() override { return static_cast<std::uint32_t>(NowMs()); }
-  void Reseed(std::uint32_t seed) override { chance_.Seed(seed); }
-  int Rand(int lo, int hi) override { return chance_.Rand(lo, hi); }
-  float RndF() override { return chance_.RndF(); }
 
   void AppTitle(const std::string& title) override { title_ = title; }
 
@@ -318,7 +314,6 @@ class WebPlatform final : public PlatformBase {
   PictureTable pictures_;
   std::map<std::string, Image> loaded_;
   FrameSchedule schedule_;
-  Chance chance_;
 };
 
 }  // namespace
