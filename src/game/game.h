@@ -63,3 +63,6 @@ std::string RecordingErrorText(plat::RecordingError error);
 extern const char* const RecordUnwritableText;
 extern const char* const RecordUnsavedText;
 extern const char* const ReplayAstrayText;
+// How a replay in the page's test mode ended: stopped early, or as recorded.
+extern const char* const ReplayStoppedText;
+extern const char* const ReplayDoneText;

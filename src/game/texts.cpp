@@ -111,3 +111,8 @@ const char* const RecordUnsavedText =
 const char* const ReplayAstrayText =
     "Die Wiedergabe weicht von der Aufnahme ab.\n"
     "The replay went another way than the recorded game.";
+const char* const ReplayStoppedText =
+    "Die Wiedergabe wurde abgebrochen.\nThe replay was stopped.";
+const char* const ReplayDoneText =
+    "Die Wiedergabe ist zu Ende, wie die Aufnahme.\n"
+    "The replay ended as the recorded game did.";

@@ -3,5 +3,6 @@
 #include "platform/web/web_platform.h"
 
 int main() {
-  plat::RunWebGame(GameMain, RecordingErrorText);
+  plat::RunWebGame(GameMain, {RecordingErrorText, ReplayStoppedText,
+                              ReplayAstrayText, ReplayDoneText});
 }

@@ -318,12 +318,12 @@ class WebPlatform final : public PlatformBase {
 
 }  // namespace
 
-void RunWebGame(int (*game)(), RefusalText refusal) {
+void RunWebGame(int (*game)(), const ReplayTexts& replay) {
   WebPlatform platform;
   SetPlatform(&platform);
   // The replay's input (Escape held at its end, a close request when
   // stopped) is not the player's.
-  if (ReplayFromPage(platform, game, refusal)) platform.ForgetInput();
+  if (ReplayFromPage(platform, game, replay)) platform.ForgetInput();
   // A page has no exit: the end of a game shows the end screen, which
   // offers the next one. Pictures and sounds stay loaded between games.
   for (;;) {

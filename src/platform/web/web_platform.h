@@ -8,11 +8,16 @@
 
 namespace plat {
 
-// The game's text for a recording the page cannot replay.
-using RefusalText = std::string (*)(RecordingError);
+// What the page's test mode says of a replay, in the game's words.
+struct ReplayTexts {
+  std::string (*refusal)(RecordingError);  // a file it cannot replay
+  const char* stopped;                     // the player ended it early
+  const char* astray;  // it went another way than the recorded game
+  const char* done;    // it ended as the recorded game did
+};
 
 // Runs `game` on the page's platform, again and again: after each game the
 // page shows its end screen and waits for the player to ask for another.
-[[noreturn]] void RunWebGame(int (*game)(), RefusalText refusal);
+[[noreturn]] void RunWebGame(int (*game)(), const ReplayTexts& replay);
 
 }  // namespace plat

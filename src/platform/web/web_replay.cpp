@@ -43,22 +43,22 @@ std::optional<RecordingResult> FetchRecording() {
   return ParseRecording(bytes.data(), bytes.size());
 }
 
-std::string HowItEnded(const Journal& journal, int rc) {
-  if (journal.Stopped()) return "Die Wiedergabe wurde abgebrochen.";
-  if (journal.RecordedEnd() != rc)
-    return "Die Wiedergabe weicht von der Aufnahme ab.";
-  return "Die Wiedergabe ist zu Ende, wie die Aufnahme.";
+const char* HowItEnded(const Journal& journal, int rc,
+                       const ReplayTexts& texts) {
+  if (journal.Stopped()) return texts.stopped;
+  if (journal.OutOfStep() || journal.RecordedEnd() != rc) return texts.astray;
+  return texts.done;
 }
 
 }  // namespace
 
 bool ReplayFromPage(PlatformBase& platform, int (*game)(),
-                    RefusalText refusal) {
+                    const ReplayTexts& texts) {
   std::optional<RecordingResult> loaded = FetchRecording();
   if (!loaded) return false;
   // A broken recording is refused before play, as on the desktop.
   if (!loaded->recording) {
-    wm_replayed(refusal(loaded->error).c_str(), "");
+    wm_replayed(texts.refusal(loaded->error).c_str(), "");
     return true;
   }
   Journal journal(std::move(*loaded->recording));
@@ -68,7 +68,7 @@ bool ReplayFromPage(PlatformBase& platform, int (*game)(),
   const int rc = game();
   SetPlatform(&platform);
   platform.UseJournal(nullptr);
-  wm_replayed(HowItEnded(journal, rc).c_str(), log.Text().c_str());
+  wm_replayed(HowItEnded(journal, rc, texts), log.Text().c_str());
   return true;
 }
 

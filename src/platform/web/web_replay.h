@@ -8,11 +8,12 @@
 namespace plat {
 
 // When the page has a recording to replay, checks it as the desktop does
-// and plays it back untouched on `platform`, writing down every drawing (a
-// broken one is refused with the game's text `refusal` gives);
-// the page then shows how the replay ended and keeps the drawings for the
-// test. Returns once the player asks for a game of their own; false at
-// once when there is no recording.
-bool ReplayFromPage(PlatformBase& platform, int (*game)(), RefusalText refusal);
+// and plays it back untouched on `platform`, writing down every drawing;
+// the page then shows how the replay ended (or why the file was refused),
+// in the game's `texts`, and keeps the drawings for the test. Returns once
+// the player asks for a game of their own; false at once when there is no
+// recording.
+bool ReplayFromPage(PlatformBase& platform, int (*game)(),
+                    const ReplayTexts& texts);
 
 }  // namespace plat
