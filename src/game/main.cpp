@@ -68,7 +68,7 @@ int CloseJournal(const CmdLine& cmd, const std::string& record_to,
     return rc != 0 ? rc : 1;
   }
   if (journal.Stopped()) return rc;
-  if (journal.OutOfStep() || journal.RecordedEnd() != rc) {
+  if (journal.WentAstray(rc)) {
     std::fprintf(stderr, "wingmere2: %s\n", ReplayAstrayText);
     return 1;
   }

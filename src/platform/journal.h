@@ -49,6 +49,9 @@ class Journal {
 
   // Replaying: the recorded exit code once everything before it was told.
   std::optional<int> RecordedEnd() const;
+  // Replaying: the game, ending with `rc`, went another way than the
+  // recorded one (it lost step, or its ending differs).
+  bool WentAstray(int rc) const { return OutOfStep() || RecordedEnd() != rc; }
 
   // Recording: the whole file for a game that ended with `exit_code`.
   std::vector<std::uint8_t> Finish(int exit_code) {

@@ -46,7 +46,7 @@ std::optional<RecordingResult> FetchRecording() {
 const char* HowItEnded(const Journal& journal, int rc,
                        const ReplayTexts& texts) {
   if (journal.Stopped()) return texts.stopped;
-  if (journal.OutOfStep() || journal.RecordedEnd() != rc) return texts.astray;
+  if (journal.WentAstray(rc)) return texts.astray;
   return texts.done;
 }
 
