@@ -3,6 +3,7 @@
 // the left pair and squeezed horizontally by the cosine of the fold angle.
 #include "butterflies.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -195,13 +196,15 @@ const Rgb kBlue{0.32, 0.5, 0.92};
 
 // The marks a species paints on its forewing (fore) or hindwing, drawn
 // while the wing is the clip.
-using Marks = void (*)(cairo_t* cr, const Shape& sh, bool fore);
+using Marks = void(cairo_t* cr, const Shape& sh, bool fore);
 
-struct Species {
+// One species' look. `marks` is a reference with no default, so an entry
+// left out of the table fails to compile instead of painting nothing.
+struct Look {
   Shape shape{};
   Rgb ground, base;
   Rgb body{0.17, 0.13, 0.11};
-  Marks marks;
+  Marks& marks;
 };
 
 // Tagpfauenauge: rust red with four great eyes.
@@ -450,7 +453,7 @@ void GrosserSchillerfalter(cairo_t* cr, const Shape&, bool fore) {
 }
 
 // Species n is entry n: its outline, colours and marks.
-const Species kLooks[kSpecies] = {
+const std::array<Look, kSpecies> kLooks = {{
     {.ground = {0.76, 0.16, 0.11},
      .base = {0.42, 0.1, 0.07},
      .marks = Tagpfauenauge},
@@ -507,14 +510,15 @@ const Species kLooks[kSpecies] = {
      .ground = {0.24, 0.17, 0.14},
      .base = {0.18, 0.13, 0.11},
      .marks = GrosserSchillerfalter},
-};
+}};
 
-const Species& MakeSpecies(int n) {
-  return kLooks[n >= 0 && n < kSpecies ? n : kSpecies - 1];
+const Look& MakeSpecies(int n) {
+  return kLooks[n >= 0 && n < kSpecies ? static_cast<std::size_t>(n)
+                                       : kLooks.size() - 1];
 }
 
 // One wing (fore or hind) of the right pair: ground, marks, outline.
-void PaintWing(cairo_t* cr, const Species& sp, bool fore) {
+void PaintWing(cairo_t* cr, const Look& sp, bool fore) {
   const Shape& sh = sp.shape;
   auto path = [&] { fore ? ForewingPath(cr, sh) : HindwingPath(cr, sh); };
   path();
@@ -544,7 +548,7 @@ void PaintWing(cairo_t* cr, const Species& sp, bool fore) {
   cairo_restore(cr);
 }
 
-void PaintBody(cairo_t* cr, const Species& sp) {
+void PaintBody(cairo_t* cr, const Look& sp) {
   Rgb b = sp.body;
   Rgb hi = Mix(b, {1, 1, 1}, 0.35);
   // Antennae with clubs.
@@ -573,7 +577,7 @@ void PaintBody(cairo_t* cr, const Species& sp) {
   for (int side : {-1, 1}) Spot(cr, side * 1.3, -13.2, 0.6, {0.05, 0.05, 0.05});
 }
 
-void PaintSpecies(cairo_t* cr, const Species& sp, double fold_deg) {
+void PaintSpecies(cairo_t* cr, const Look& sp, double fold_deg) {
   double a = fold_deg * kPi / 180;
   double k = sp.shape.scale;
   for (int side : {-1, 1}) {
@@ -603,7 +607,7 @@ void PaintButterfly(cairo_t* cr, int n, double fold_deg) {
 }
 
 Surface PaintStrip(int n) {
-  const Species& sp = MakeSpecies(n);
+  const Look& sp = MakeSpecies(n);
   Surface s = NewSurface(kCells * kCellW, kCellH);
   Context c = NewContext(s);
   cairo_t* cr = c.get();
@@ -620,7 +624,7 @@ Surface PaintStrip(int n) {
 }
 
 Surface PaintIcon(int n) {
-  const Species& sp = MakeSpecies(n);
+  const Look& sp = MakeSpecies(n);
   Surface s = NewSurface(kIconW, kIconH);
   Context c = NewContext(s);
   cairo_t* cr = c.get();
