@@ -72,7 +72,15 @@ gz() { gzip -6 -c "$1" | wc -c; }
 
 js=$(gz "$site"/wingmere2.*.js)
 wasm=$(gz "$site"/wingmere2.*.wasm)
-page=$(( $(gz "$site"/page.*.js) + $(gz "$site/index.html") ))
+# The page a player gets: index.html and its scripts, the game's code and
+# the test mode's module aside.
+page=$(gz "$site/index.html")
+for f in "$site"/*.js; do
+  case ${f##*/} in
+    wingmere2.*|page_test.*) ;;
+    *) page=$((page + $(gz "$f"))) ;;
+  esac
+done
 code_kb=$(awk -v a="$js" -v b="$wasm" 'BEGIN {printf "%.1f", (a + b) / 1024}')
 desk=$(median desktop help_ms)
 webms=$(median web help_ms)
@@ -104,7 +112,7 @@ average (1, 5, 15 min) at the start: $load_before; at the end: $load_after.
 | ratio web / desktop | $ratio | ≤ 1.0 | $(ok "$webms <= $desk") |
 | frames a second over 10 s of play | $fps | 59.5 – 60.5 | $(ok "$fps >= 59.5 && $fps <= 60.5") |
 
-Also sent: page.js and index.html, $page bytes gzip; the pictures' atlas
+Also sent: the page's scripts and index.html, $page bytes gzip; the pictures' atlas
 ($atlas_kb KB) and the sounds (the music $music_kb KB).
 
 Runs: page open to help $(all web help_ms)ms; desktop $(all desktop help_ms)ms;

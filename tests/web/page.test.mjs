@@ -62,6 +62,10 @@ test('without the test mode there are no hooks, and the game plays',
      async () => {
   const page = await browser.newPage();
   const errors = collectErrors(page);
+  const scripts = [];
+  page.on('request', r => {
+    if (r.resourceType() === 'script') scripts.push(new URL(r.url()).pathname);
+  });
   try {
     await page.goto(plain);
     // The help screen, seen on the canvas: its clear colour, no notice.
@@ -73,6 +77,9 @@ test('without the test mode there are no hooks, and the game plays',
     }, Clear);
     assert.equal(await page.evaluate(() => typeof window.wingmereTest),
                  'undefined');
+    // The page's own modules came, the test mode's did not.
+    assert.ok(scripts.some(s => /^\/input\.\w+\.js$/.test(s)), `${scripts}`);
+    assert.ok(!scripts.some(s => s.includes('page_test')), `${scripts}`);
     await page.keyboard.press('a');
     await until(page, 'the scene', Clear => {
       const c = document.getElementById('game');

@@ -26,9 +26,20 @@ SOUNDS = {
     'snd/Double.ogg': 'SND/Double.ogg',
     'snd/Music.ogg': 'WEB/Music.ogg',
 }
-PAGE = ['page.css', 'layout.js', 'files.js', 'page.js', 'start.js']
+SCRIPTS = ['layout.js', 'files.js', 'start.js']
+# The page's ES modules, each after every module it imports: a module's
+# imports name the others by their hashed names, so its own hash covers them.
+MODULES = ['mode.js', 'input_kinds.js', 'drawing.js', 'sound.js', 'clock.js',
+           'input.js', 'box.js', 'page_test.js', 'page.js']
 ICONS = ['favicon.png', 'icon-192.png', 'icon-512.png',
          'icon-maskable-512.png']
+
+
+def sent(code):
+    """A script of the page as sent: without its whole-line comments, which
+    are for its readers (a fifth of the page's bytes after gzip)."""
+    return ''.join(line for line in code.splitlines(keepends=True)
+                   if not line.lstrip().startswith('//'))
 
 
 def main(stage, web, snd, site):
@@ -38,8 +49,8 @@ def main(stage, web, snd, site):
     site.mkdir(parents=True)
     names = {}  # a file's plain name to its hashed one
 
-    def put(src, name=None):
-        data = src.read_bytes()
+    def put(src, name=None, data=None):
+        data = src.read_bytes() if data is None else data
         name = name or src.name
         stem, dot, ext = name.rpartition('.')
         hashed = f'{stem}.{hashlib.sha256(data).hexdigest()[:12]}.{ext}'
@@ -47,8 +58,13 @@ def main(stage, web, snd, site):
         names[name] = hashed
         return {'file': hashed, 'size': len(data)}
 
-    for name in ['wingmere2.js', 'wingmere2.wasm'] + PAGE:
+    for name in ['wingmere2.js', 'wingmere2.wasm', 'page.css']:
         put(stage / name)
+    for name in SCRIPTS + MODULES:
+        code = sent((stage / name).read_text())
+        for plain, hashed in names.items():
+            code = code.replace(f"'./{plain}'", f"'./{hashed}'")
+        put(stage / name, data=code.encode())
     for name in ICONS:
         put(web / name)
     pictures = put(web / 'pictures.webp')

@@ -129,5 +129,5 @@
     };
     document.body.append(script);
   }
-  loadScript();
+  Wingmere.ready.then(loadScript);
 })();

@@ -1,0 +1,74 @@
+// The message box and the end screen, elements of the page over the frozen
+// game. The box is a modal dialog built from the game's caption, labels,
+// text and colours. Its buttons press Return (OK) and Escape (Cancel) for
+// the game's box, which answers as it does to those keys; the keys
+// themselves reach it as every key does.
+import {freezeFrame} from './drawing.js';
+import {control, onPress, typeKey} from './input.js';
+import {notice, setMode} from './mode.js';
+import {startAudio} from './sound.js';
+
+const dialog = document.getElementById('box');
+const endScreen = document.getElementById('end');
+const BoxColours = ['shadow', 'frame', 'caption', 'title', 'body', 'text',
+                    'edge', 'face', 'hover', 'down'];
+
+function watchBox() {
+  onPress(document.getElementById('box-ok'), () => typeKey(control.Enter));
+  onPress(document.getElementById('box-cancel'),
+          () => typeKey(control.Escape));
+  // The game closes the box when it has its answer, not the browser.
+  dialog.addEventListener('cancel', e => e.preventDefault());
+}
+watchBox();
+
+function openBox(look) {
+  document.getElementById('box-title').textContent = look.title;
+  document.getElementById('box-text').textContent = look.text;
+  document.getElementById('box-ok').textContent = look.ok;
+  const cancel = document.getElementById('box-cancel');
+  cancel.textContent = look.cancel;
+  cancel.hidden = !look.withCancel;
+  look.colours.forEach((c, i) => dialog.style.setProperty(
+    `--box-${BoxColours[i]}`, `rgba(${c[0]},${c[1]},${c[2]},${c[3] / 255})`));
+  if (!dialog.open) dialog.showModal();
+  document.getElementById('box-ok').focus();
+}
+
+// The box opens over a copy of the frame, which its closing puts back; no
+// look closes it.
+export function box(look) {
+  setMode(look ? 'box' : 'play');
+  notice.hidden = true;
+  if (!look) {
+    dialog.close();
+    return;
+  }
+  freezeFrame();
+  openBox(look);
+}
+
+let resolveAgain = null;
+document.getElementById('again').addEventListener('click', () => {
+  endScreen.hidden = true;
+  startAudio();
+  if (resolveAgain) resolveAgain();
+});
+
+// The end screen, until the player asks for another game.
+export function ended(rc, text) {
+  setMode('ended');
+  notice.hidden = true;
+  document.getElementById('end-text').textContent = text ?? (rc === 0
+    ? 'Das Spiel ist zu Ende.'
+    : 'Das Spiel konnte nicht starten.');
+  endScreen.hidden = false;
+  document.getElementById('again').focus();
+  return new Promise(resolve => {
+    resolveAgain = () => {
+      resolveAgain = null;
+      setMode('loading');
+      resolve();
+    };
+  });
+}

@@ -1,0 +1,187 @@
+// The canvas: the pictures' cells, tinted and scaled copies of them, the
+// game's drawings at the screen's own resolution, and the frame kept under
+// an open box. The canvas's size comes from the game's header, as `Layout`.
+import {mode, setMode} from './mode.js';
+
+export const W = Layout.CanvasW, H = Layout.CanvasH;
+
+export const canvas = document.getElementById('game');
+const ctx = canvas.getContext('2d', {alpha: false});
+
+// Pictures: each cell a bitmap or canvas of its own; tinted copies made once
+// per colour, since a 2D canvas cannot multiply a colour while drawing.
+const cells = [null];
+const tinted = new Map();
+let frozen = null;  // the frame under an open box
+let smooth = true;
+
+// The canvas's backing store is the size it is shown at in device pixels,
+// so pictures are drawn at the screen's own resolution; the game draws in
+// its own W x H pixels through a scale of kx, ky device pixels each.
+let kx = 1, ky = 1;
+// Pictures scaled once to the canvas's scale, made again after a resize.
+let sized = new WeakMap();
+
+function resizeBacking(w, h) {
+  if (w < 1 || h < 1 || (w === canvas.width && h === canvas.height)) return;
+  // Resizing empties the canvas: what it showed is kept, stretched, until
+  // the game draws again (the help screen and a box draw only once).
+  const old = document.createElement('canvas');
+  old.width = canvas.width;
+  old.height = canvas.height;
+  old.getContext('2d').drawImage(canvas, 0, 0);
+  canvas.width = w;
+  canvas.height = h;
+  kx = w / W;
+  ky = h / H;
+  sized = new WeakMap();
+  smooth = true;  // a resized canvas starts from the default state
+  ctx.drawImage(old, 0, 0, w, h);
+}
+function fitBacking() {
+  const r = canvas.getBoundingClientRect();
+  const dpr = window.devicePixelRatio || 1;
+  resizeBacking(Math.round(r.width * dpr), Math.round(r.height * dpr));
+}
+function watchSize() {
+  document.documentElement.style.setProperty('--game-w', W);
+  document.documentElement.style.setProperty('--game-h', H);
+  canvas.width = W;
+  canvas.height = H;
+  new ResizeObserver(fitBacking).observe(canvas);
+  // A zoom or a move to a screen of another density changes the ratio
+  // alone; the query for the present ratio then stops matching.
+  const watchRatio = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+      .addEventListener('change', () => {
+        fitBacking();
+        watchRatio();
+      }, {once: true});
+  };
+  watchRatio();
+}
+watchSize();
+
+function source(cell, r, g, b) {
+  const plain = cells[cell];
+  if ((r & g & b) === 255 || !plain) return plain;
+  const key = cell + ':' + r + ',' + g + ',' + b;
+  let c = tinted.get(key);
+  if (!c) {
+    c = document.createElement('canvas');
+    c.width = plain.width;
+    c.height = plain.height;
+    const cx = c.getContext('2d');
+    cx.drawImage(plain, 0, 0);
+    cx.globalCompositeOperation = 'multiply';
+    cx.fillStyle = `rgb(${r},${g},${b})`;
+    cx.fillRect(0, 0, c.width, c.height);
+    cx.globalCompositeOperation = 'destination-in';
+    cx.drawImage(plain, 0, 0);
+    tinted.set(key, c);
+  }
+  return c;
+}
+
+function atScreenSize(src) {
+  let c = sized.get(src);
+  if (!c) {
+    c = document.createElement('canvas');
+    c.width = Math.max(1, Math.round(src.width * kx));
+    c.height = Math.max(1, Math.round(src.height * ky));
+    const cx = c.getContext('2d');
+    cx.imageSmoothingQuality = 'high';
+    cx.drawImage(src, 0, 0, c.width, c.height);
+    sized.set(src, c);
+  }
+  return c;
+}
+
+function filter(on) {
+  if (smooth !== on) {
+    ctx.imageSmoothingEnabled = smooth = on;
+    ctx.imageSmoothingQuality = 'low';  // bilinear
+  }
+}
+
+function place(x, y, deg, sx, sy) {
+  ctx.setTransform(kx, 0, 0, ky, kx * x, ky * y);
+  if (deg) ctx.rotate(deg * Math.PI / 180);
+  if (sx !== 1 || sy !== 1) ctx.scale(sx, sy);
+}
+
+// The picture's cells, each [x, y, w, h] within it, as new cells.
+export async function cutCells(path, rects) {
+  const bitmaps = await WingmereFiles.cut(path, rects);
+  return bitmaps.map(b => cells.push(b) - 1);
+}
+export function makeCell(rgba, w, h) {
+  const c = document.createElement('canvas');
+  c.width = w;
+  c.height = h;
+  c.getContext('2d').putImageData(new ImageData(rgba, w, h), 0, 0);
+  cells.push(c);
+  return cells.length - 1;
+}
+
+export function open(title) {
+  document.title = title;
+  canvas.hidden = false;
+}
+export function clear(r, g, b) {
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.fillStyle = `rgb(${r},${g},${b})`;
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
+}
+export function draw(cell, x, y, hx, hy, deg, sx, sy, r, g, b) {
+  const src = source(cell, r, g, b);
+  if (!src) return;
+  filter(true);
+  if (!deg && sx === 1 && sy === 1) {
+    // Upright and unscaled (the scene, the panel, the net): a copy
+    // already at the screen's size is only copied onto whole pixels.
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.drawImage(atScreenSize(src), Math.round(kx * (x - hx)),
+                  Math.round(ky * (y - hy)));
+    return;
+  }
+  place(x, y, deg, sx, sy);
+  ctx.drawImage(src, -hx, -hy);
+}
+// The font stays crisp at any scale: its pixels are never filtered, and
+// an upright glyph starts on a whole device pixel, so each of its bits
+// covers whole device pixels.
+export function drawGlyph(atlas, ax, ay, aw, ah, x, y, deg, sx, sy, r, g, b) {
+  const src = source(atlas, r, g, b);
+  if (!src) return;
+  filter(false);
+  if (deg) {
+    place(x, y, deg, sx, sy);
+    ctx.drawImage(src, ax, ay, aw, ah, 0, 0, aw, ah);
+    return;
+  }
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  const dx = Math.round(kx * x), dy = Math.round(ky * y);
+  ctx.drawImage(src, ax, ay, aw, ah, dx, dy,
+                Math.round(kx * (x + aw * sx)) - dx,
+                Math.round(ky * (y + ah * sy)) - dy);
+}
+export function frameShown() {
+  if (mode() !== 'box') setMode('play');
+}
+export function pointer(visible) {
+  canvas.style.cursor = visible ? 'default' : 'none';
+}
+
+// A copy of the frame, put back by restoreFrame (under an open box).
+export function freezeFrame() {
+  frozen ??= document.createElement('canvas');
+  frozen.width = canvas.width;
+  frozen.height = canvas.height;
+  frozen.getContext('2d').drawImage(canvas, 0, 0);
+}
+export function restoreFrame() {
+  if (!frozen) return;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.drawImage(frozen, 0, 0, canvas.width, canvas.height);
+}

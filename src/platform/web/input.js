@@ -1,0 +1,172 @@
+// Input: the DOM's keys, pointer and the page's own buttons, queued as
+// three numbers an event (the kinds written by the build from the game's
+// header) for the game to take in at its fixed points of a frame.
+import {canvas, H, W} from './drawing.js';
+import {Input} from './input_kinds.js';
+import {mode, notice, setMode} from './mode.js';
+import {startAudio} from './sound.js';
+
+const queue = [];
+let wake = null;
+function push(kind, a, b) {
+  queue.push(kind, a, b);
+  if (wake) wake();
+}
+
+// Keys as the desktop names them: the character a key types (lower case
+// for letters), the control characters for Return, Escape, Backspace, Tab.
+export const control = {Enter: 13, Escape: 27, Backspace: 8, Tab: 9};
+function typed(e) {
+  if (e.key in control) return control[e.key];
+  if (e.ctrlKey || e.metaKey || [...e.key].length !== 1) return 0;
+  return e.key.codePointAt(0);
+}
+function keyCode(e) {
+  if (e.key in control) return control[e.key];
+  if ([...e.key].length === 1) return e.key.toLowerCase().codePointAt(0);
+  return 0x40000000 | e.keyCode;  // keys that type nothing
+}
+const held = new Map();  // physical key to the code it went down as
+
+// A key typed on the player's behalf, pressed and let go at once.
+export function typeKey(ch) {
+  push(Input.KeyDown, ch, ch);
+  push(Input.KeyUp, ch, 0);
+}
+
+function gamePoint(e) {
+  const r = canvas.getBoundingClientRect();
+  return [Math.floor((e.clientX - r.left) * W / r.width),
+          Math.floor((e.clientY - r.top) * H / r.height)];
+}
+
+function watchKeys() {
+  window.addEventListener('keydown', e => {
+    if (mode() !== 'ended') {
+      const ch = typed(e);
+      const code = keyCode(e);
+      held.set(e.code, code);
+      push(e.repeat ? Input.KeyRepeat : Input.KeyDown, code, ch);
+      // Keys the game takes should not scroll the page, move the focus or
+      // press the box's buttons a second time.
+      if (ch) e.preventDefault();
+    }
+    startAudio();
+  });
+  window.addEventListener('keyup', e => {
+    const code = held.get(e.code) ?? keyCode(e);
+    held.delete(e.code);
+    push(Input.KeyUp, code, 0);
+  });
+  // Leaving the page forgets keys held and typed, as losing the window's
+  // focus does on the desktop.
+  window.addEventListener('blur', () => {
+    held.clear();
+    push(Input.Forget, 0, 0);
+  });
+  window.addEventListener('focus', () => push(Input.Forget, 0, 0));
+}
+
+function watchPointer() {
+  // A finger or a pen has no path between two touches: where it comes
+  // down, the net jumps there without counting as a fast mouse.
+  const touch = e => e.pointerType === 'touch' || e.pointerType === 'pen';
+  // A tap on the help screen stands for the key it asks for.
+  const TapKey = 32;  // Space
+  let down = false;
+  const release = e => {
+    if (!down) return;
+    down = false;
+    push(Input.Button, e.button < 0 ? 0 : e.button, 0);
+  };
+  canvas.addEventListener('pointermove', e => {
+    push(Input.Move, ...gamePoint(e));
+  });
+  canvas.addEventListener('pointerdown', e => {
+    push(touch(e) ? Input.Jump : Input.Move, ...gamePoint(e));
+    push(Input.Button, e.button, 1);
+    down = true;
+    if (touch(e) && mode() === 'help') typeKey(TapKey);
+    canvas.setPointerCapture(e.pointerId);
+    startAudio();
+  });
+  canvas.addEventListener('pointerup', e => {
+    release(e);
+    startAudio();  // some browsers let sound start on a release only
+  });
+  // A touch the browser takes over (a system gesture) lets go of the net.
+  canvas.addEventListener('pointercancel', release);
+  canvas.addEventListener('lostpointercapture', release);
+  canvas.addEventListener('click', startAudio);
+  canvas.addEventListener('contextmenu', e => e.preventDefault());
+}
+
+// A button of the page acts on a press that began and ends on it: for a
+// finger on its release (a browser may swallow the click of a tap that
+// stops a swipe), otherwise on its click, which keys and assistive
+// technology give with no press at all (detail 0). A finger that came down
+// elsewhere, such as the one that struck the pane and opened the box,
+// lifts over a button without pressing it.
+export function onPress(button, act) {
+  let pressed = false, done = false;
+  button.addEventListener('pointerdown', () => {
+    pressed = true;
+    done = false;
+  });
+  button.addEventListener('pointerup', e => {
+    if (e.pointerType === 'mouse' || !pressed) return;
+    pressed = false;
+    if (!button.contains(document.elementFromPoint(e.clientX, e.clientY)))
+      return;
+    done = true;
+    act();
+  });
+  button.addEventListener('click', e => {
+    if (done || (e.detail !== 0 && !pressed)) {
+      done = false;
+      return;
+    }
+    pressed = false;
+    act();
+  });
+}
+
+// The page's own controls beside the picture: the help screen for a
+// player without a keyboard (any typed character opens it), and full
+// screen.
+function watchControls() {
+  const HelpKey = 63;  // '?'
+  const help = document.getElementById('help');
+  onPress(help, () => {
+    help.blur();
+    startAudio();
+    if (mode() === 'play') typeKey(HelpKey);
+  });
+  const full = document.getElementById('fullscreen');
+  if (!document.fullscreenEnabled) full.hidden = true;
+  onPress(full, () => {
+    full.blur();
+    startAudio();
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => {});
+  });
+}
+
+watchKeys();
+watchPointer();
+watchControls();
+
+// Up to `max` numbers of the queue, three an event.
+export function takeEvents(max) {
+  return queue.splice(0, max);
+}
+// Waits up to `ms` for input (the help screen and the box wait so).
+export function waitInput(ms) {
+  if (mode() !== 'box') setMode('help');
+  notice.hidden = true;
+  if (queue.length) return Promise.resolve();
+  return new Promise(resolve => {
+    const t = setTimeout(() => { wake = null; resolve(); }, ms);
+    wake = () => { clearTimeout(t); wake = null; resolve(); };
+  });
+}

@@ -1,0 +1,17 @@
+// What the page is showing, shared by its modules: 'loading', 'help',
+// 'play', 'box' or 'ended'; and the notice over the canvas.
+
+// The page's test mode (?test) gives the browser tests their hooks.
+export const testMode = new URLSearchParams(location.search).has('test');
+
+let shown = 'loading';
+export const mode = () => shown;
+export function setMode(m) {
+  shown = m;
+}
+
+export const notice = document.getElementById('notice');
+export function say(text) {
+  notice.textContent = text;
+  notice.hidden = false;
+}

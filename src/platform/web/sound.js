@@ -1,0 +1,75 @@
+// Sound: the plays of the game's sounds on Web Audio and their channel
+// handles. The files arrive and decode through files.js, ahead of the audio
+// context, which the browser lets run only after the player's first key,
+// touch or click.
+const MaxPlays = 32;  // sounds heard at once, as in the desktop mixer
+
+let audio = null;
+const plays = new Map();
+let lastChannel = 0;
+
+// 'none' before the first key, touch or click; else the context's state.
+export const audioState = () => audio?.state ?? 'none';
+
+// Never throws: a browser that refuses sound still lets the key or touch
+// that asked for it reach the game.
+export function startAudio() {
+  try {
+    if (!audio) audio = new AudioContext({sampleRate: WingmereFiles.SampleRate});
+    if (audio.state === 'suspended' && !document.hidden)
+      audio.resume().catch(() => {});
+  } catch (e) {
+    console.warn(`Wingmere-2 plays without sound: ${e.message}`);
+  }
+}
+
+// A hidden page is silent; it sounds again where it stopped.
+export function pauseAudio() {
+  if (audio?.state === 'running') audio.suspend().catch(() => {});
+}
+export function resumeAudio() {
+  if (audio?.state === 'suspended') audio.resume().catch(() => {});
+}
+
+// A sound's handle comes at once; a play asked for before the sound is
+// ready begins when it is.
+export function play(snd) {
+  const s = WingmereFiles.sound(snd);
+  if (!s || s.failed) return 0;
+  startAudio();
+  if (!audio) return 0;
+  if (plays.size >= MaxPlays) {
+    // All slots busy: the play closest to its end makes room.
+    let first = null;
+    for (const [chn, p] of plays)
+      if (!first || p.end < plays.get(first).end) first = chn;
+    stop(first);
+  }
+  const chn = ++lastChannel;
+  const p = {src: null, end: Infinity};
+  plays.set(chn, p);
+  const start = () => {
+    if (plays.get(chn) !== p) return;  // stopped while it came
+    if (!s.buffer) return plays.delete(chn);
+    p.src = audio.createBufferSource();
+    p.src.buffer = s.buffer;
+    p.src.connect(audio.destination);
+    p.src.onended = () => plays.delete(chn);
+    p.src.start();
+    p.end = audio.currentTime + s.buffer.duration;
+  };
+  if (s.buffer) start(); else s.ready.then(start);
+  return chn;
+}
+export function playing(chn) {
+  return plays.has(chn) ? 1 : 0;
+}
+export function stop(chn) {
+  const p = plays.get(chn);
+  if (!p) return;
+  plays.delete(chn);
+  if (p.src) {
+    p.src.onended = null;
+    p.src.stop();
+  }
+}
