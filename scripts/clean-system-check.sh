@@ -79,19 +79,30 @@ step_web() {
   echo "web.sh built the page"
 }
 
-# The README's test command, as a new user runs it.
+# The README's test command, as a new user runs it. WINGMERE_TEST_PARTS
+# picks some of its parts (CI runs the sanitizers on the host instead).
 step_test() {
-  in_root "cd $proj && bash test.sh"
+  in_root "cd $proj && bash test.sh ${WINGMERE_TEST_PARTS:-}"
 }
 
 # The README's install commands: make the release (release.sh), then install
 # its package and start the game as a player would (scripts/check-package.sh).
-# Given WINGMERE_RELEASE_SUMS, the SHA256SUMS of a release of the same commit
-# made elsewhere, the two are compared and the result told. A difference is
-# a warning, not a failure: the other machine may hold other versions of the
-# compilers and libraries (the same commit built twice in one place must
-# match, which tests/release_test.sh checks).
+# Given WINGMERE_RELEASE_DEB, a package of this commit made elsewhere (CI
+# makes its release once, on the host), that package is installed instead
+# and no release is made here. Given WINGMERE_RELEASE_SUMS, the SHA256SUMS of
+# a release of the same commit made elsewhere, the two are compared and the
+# result told. A difference is a warning, not a failure: the other machine
+# may hold other versions of the compilers and libraries (the same commit
+# built twice in one place must match, which tests/release_test.sh checks).
 step_package() {
+  if [ -n "${WINGMERE_RELEASE_DEB:-}" ]; then
+    mkdir -p "$root$proj/dist"
+    cp "$WINGMERE_RELEASE_DEB" "$root$proj/dist/" || return 1
+    start_x || return 1
+    in_root "cd $proj && bash scripts/check-package.sh dist/$(basename "$WINGMERE_RELEASE_DEB")" \
+      "DISPLAY=$DISP"
+    return
+  fi
   in_root "cd $proj && bash release.sh" DEBIAN_FRONTEND=noninteractive ||
     return 1
   local sums=$root$proj/dist/SHA256SUMS
@@ -338,8 +349,10 @@ for s in "${chosen[@]}"; do
   if "step_$s" >"$work/$s.log" 2>&1; then
     echo "PASS $s ($((SECONDS - t0)) s)"
   else
+    # Enough of the end to hold a failed test's whole output (the game's
+    # stderr, the window manager's log, the window tree).
     echo "FAIL $s ($((SECONDS - t0)) s); the end of its output:" >&2
-    tail -40 "$work/$s.log" >&2
+    tail -400 "$work/$s.log" >&2
     failed+=("$s")
   fi
 done
