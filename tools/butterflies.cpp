@@ -1,6 +1,9 @@
 // Each species' wings are painted once, as the right pair in wing
 // coordinates (body at the origin, x outwards, y down), then mirrored for
 // the left pair and squeezed horizontally by the cosine of the fold angle.
+// Each species carries the field marks that tell it apart in nature, in
+// lightness and outline as well as in hue, so that a player who confuses red
+// with green, or blue with yellow, still tells every pair apart.
 #include "butterflies.h"
 
 #include <array>
@@ -35,6 +38,8 @@ struct Shape {
   double tail = 0;      // tail length, 0 for none
   double bulge = 1.0;   // how round the outer margins are
   int ragged = 0;       // scallops along the margins
+  double notch = 0;     // how deep the scallops bite in
+  double hollow = 0;    // how far the forewing's outer margin curves in
   bool hooked = false;  // pointed forewing tip and hindwing lobe
 };
 
@@ -43,8 +48,8 @@ void ForeMargin(const Shape& s, Pt m[4]) {
   Pt a = s.apex, t = s.tornus;
   double b = s.bulge;
   m[0] = a;
-  m[1] = {a.x + 1.5 * b - (s.hooked ? 4 : 0), a.y + 8};
-  m[2] = {t.x + 3 * b, t.y - 7};
+  m[1] = {a.x + 1.5 * b - (s.hooked ? 4 : 0) - s.hollow, a.y + 8};
+  m[2] = {t.x + 3 * b - s.hollow, t.y - 7};
   m[3] = t;
 }
 
@@ -59,7 +64,7 @@ void HindMargin(const Shape& s, Pt m[4]) {
 }
 
 // Appends a margin cubic, either smooth or with scallops bitten into it.
-void MarginTo(cairo_t* cr, const Pt m[4], int ragged) {
+void MarginTo(cairo_t* cr, const Pt m[4], int ragged, double notch) {
   if (ragged == 0) {
     cairo_curve_to(cr, m[1].x, m[1].y, m[2].x, m[2].y, m[3].x, m[3].y);
     return;
@@ -75,7 +80,7 @@ void MarginTo(cairo_t* cr, const Pt m[4], int ragged) {
     // Inward normal (the wing lies to the right of the margin's direction).
     double nx = -dy / len, ny = dx / len;
     double f = std::fmod(t * ragged, 1.0);
-    double depth = 1.6 * std::pow(1.0 - std::sin(kPi * f), 2.0);
+    double depth = notch * std::pow(1.0 - std::sin(kPi * f), 2.0);
     cairo_line_to(cr, p.x + nx * depth, p.y + ny * depth);
   }
 }
@@ -89,7 +94,7 @@ void ForewingPath(cairo_t* cr, const Shape& s) {
     cairo_curve_to(cr, 6, -18, 16, -27, s.apex.x, s.apex.y);
   else
     cairo_curve_to(cr, 6, -16, 15, -24, s.apex.x, s.apex.y);
-  MarginTo(cr, m, s.ragged);
+  MarginTo(cr, m, s.ragged, s.notch);
   cairo_curve_to(cr, 13, s.tornus.y + 1, 6, -1, 2, -2);
   cairo_close_path(cr);
 }
@@ -116,7 +121,7 @@ void HindwingPath(cairo_t* cr, const Shape& s) {
     cairo_curve_to(cr, m[1].x, m[1].y, a.x + 2, a.y - 2, a.x + 1.5, a.y + 1.5);
     cairo_curve_to(cr, a.x - 2, a.y + 4, m[3].x + 4, m[3].y, m[3].x, m[3].y);
   } else {
-    MarginTo(cr, m, s.ragged);
+    MarginTo(cr, m, s.ragged, s.notch);
   }
   cairo_curve_to(cr, s.hlow.x - 4, s.hlow.y - 1, 2, 12, 1.5, 4);
   cairo_close_path(cr);
@@ -207,26 +212,26 @@ struct Look {
   Marks& marks;
 };
 
-// Tagpfauenauge: rust red with four great eyes.
+// Tagpfauenauge: rust red with four great eyes, ringed pale.
 void Tagpfauenauge(cairo_t* cr, const Shape& sh, bool fore) {
   const Rgb dark{0.28, 0.14, 0.1};
   if (fore) {
     Oval(cr, 7.5, -13.5, 2.2, 1.2, -50, kBlack);
     Oval(cr, 12, -18, 2.4, 1.3, -40, kBlack);
     Oval(cr, 10, -16, 1.4, 0.9, -45, {0.9, 0.78, 0.55});
-    Spot(cr, 19, -18.5, 7, {0.9, 0.8, 0.58});
-    Spot(cr, 19.5, -19, 5, {0.12, 0.07, 0.09});
-    Spot(cr, 17.5, -17, 2.4, kBlue);
-    Spot(cr, 21.5, -20.5, 1.4, {0.55, 0.7, 0.98});
-    Spot(cr, 20.5, -15.5, 1.1, kBlue);
+    Spot(cr, 19, -18, 8.5, {0.93, 0.84, 0.6});
+    Spot(cr, 19.5, -18.5, 5.5, {0.12, 0.07, 0.09});
+    Spot(cr, 17.5, -16.5, 2.8, kBlue);
+    Spot(cr, 21.5, -20.5, 1.6, {0.55, 0.7, 0.98});
+    Spot(cr, 20.5, -15, 1.3, kBlue);
     Border(
         cr, [&] { ForewingPath(cr, sh); }, 1.6, dark);
   } else {
-    Spot(cr, 12.5, 9.5, 7.5, {0.6, 0.55, 0.52});
-    Spot(cr, 12.5, 9.5, 6, {0.08, 0.06, 0.08});
-    Spot(cr, 11.5, 8.5, 2.8, {0.28, 0.42, 0.85});
-    Spot(cr, 14.5, 11.5, 1.6, {0.5, 0.65, 0.95});
-    Spot(cr, 10, 12, 1.1, {0.4, 0.55, 0.95});
+    Spot(cr, 12.5, 9.5, 9, {0.72, 0.68, 0.64});
+    Spot(cr, 12.5, 9.5, 7, {0.08, 0.06, 0.08});
+    Spot(cr, 11.5, 8.5, 3.4, {0.28, 0.42, 0.85});
+    Spot(cr, 14.5, 11.5, 2, {0.5, 0.65, 0.95});
+    Spot(cr, 10, 12.5, 1.4, {0.4, 0.55, 0.95});
     Border(
         cr, [&] { HindwingPath(cr, sh); }, 1.8, dark);
   }
@@ -247,29 +252,34 @@ void Zitronenfalter(cairo_t* cr, const Shape&, bool fore) {
   }
 }
 
-// Kleiner Fuchs: orange, black and yellow costa, blue lunules.
+// Kleiner Fuchs: orange red; black and yellow blocks along the forewing's
+// front edge and a white spot near its tip; a dusky base, the hindwing dark
+// out to its middle; blue lunules in a black border.
 void KleinerFuchs(cairo_t* cr, const Shape& sh, bool fore) {
-  const Rgb yellow{0.98, 0.86, 0.35};
+  const Rgb yellow{0.99, 0.87, 0.3};
+  const Rgb dusk{0.15, 0.09, 0.06};
   Pt m[4];
   if (fore) {
-    Oval(cr, 7.5, -13.5, 2.3, 1.6, -50, kBlack);
-    Oval(cr, 10.5, -16.5, 1.6, 1.1, -45, yellow);
-    Oval(cr, 13.5, -19, 2.6, 1.7, -40, kBlack);
-    Oval(cr, 17.5, -21.5, 1.6, 1.1, -35, yellow);
-    Oval(cr, 21, -23, 2.3, 1.5, -30, kBlack);
-    Spot(cr, 24, -21.5, 1.1, kWhite);
-    Spot(cr, 11, -7.5, 1.9, kBlack);
-    Spot(cr, 15, -5, 1.5, kBlack);
-    Spot(cr, 7, -4, 1.6, kBlack);
+    Glow(cr, 2, -4, 12, dusk, 1.0);
+    Spot(cr, 1, -4, 6, dusk);
+    Oval(cr, 7.5, -13, 3.4, 2.8, -50, kBlack);
+    Oval(cr, 11.2, -16.8, 2.4, 2.2, -45, yellow);
+    Oval(cr, 14.6, -19.6, 3.4, 2.8, -40, kBlack);
+    Oval(cr, 18.4, -22, 2.4, 2.0, -35, yellow);
+    Oval(cr, 21.5, -23, 2.8, 2.2, -30, kBlack);
+    Spot(cr, 23.2, -20.5, 1.9, kWhite);
+    Spot(cr, 11, -7.5, 2.1, kBlack);
+    Spot(cr, 15, -5, 1.7, kBlack);
+    Spot(cr, 7, -4, 1.8, kBlack);
     ForeMargin(sh, m);
-    MarginBand(cr, m, 2.2, kBlack);
-    MarginSpots(cr, m, 4, 0.25, 0.95, 0.02, {8, -8}, 0.8, kBlue);
-  } else {
-    Glow(cr, 0, 0, 14, {0.2, 0.13, 0.08}, 1.0);
-    Spot(cr, 0, 0, 8, {0.22, 0.14, 0.09});
-    HindMargin(sh, m);
     MarginBand(cr, m, 2.6, kBlack);
-    MarginSpots(cr, m, 5, 0.1, 0.9, 0.03, {5, 5}, 0.9, kBlue);
+    MarginSpots(cr, m, 5, 0.2, 0.95, 0.03, {8, -8}, 1.0, kBlue);
+  } else {
+    Glow(cr, 0, 0, 19, dusk, 1.0);
+    Spot(cr, 0, 0, 13, dusk);
+    HindMargin(sh, m);
+    MarginBand(cr, m, 3.0, kBlack);
+    MarginSpots(cr, m, 5, 0.1, 0.9, 0.03, {5, 5}, 1.1, kBlue);
   }
 }
 
@@ -277,32 +287,32 @@ void KleinerFuchs(cairo_t* cr, const Shape& sh, bool fore) {
 void Admiral(cairo_t* cr, const Shape& sh, bool fore) {
   const Rgb red{0.92, 0.25, 0.1};
   if (fore) {
-    Poly(cr, {{8, -15}, {13.5, -19}, {20.5, -5}, {15, -1}}, red);
-    Spot(cr, 19.5, -21, 1.8, kWhite);
-    Spot(cr, 23, -19.5, 1.2, kWhite);
-    Spot(cr, 21.5, -16, 1.0, kWhite);
-    Spot(cr, 16, -23, 0.9, kWhite);
+    Poly(cr, {{7, -14}, {13.5, -19.5}, {21.5, -5.5}, {14.5, -0.5}}, red);
+    Oval(cr, 19, -21, 2.6, 1.6, -30, kWhite);
+    Spot(cr, 23, -19.5, 1.5, kWhite);
+    Spot(cr, 21.8, -15.8, 1.3, kWhite);
+    Spot(cr, 15.5, -23, 1.1, kWhite);
   } else {
     Pt m[4];
     HindMargin(sh, m);
-    MarginBand(cr, m, 4, red);
+    MarginBand(cr, m, 5, red);
     MarginSpots(cr, m, 4, 0.3, 0.85, 0.16, {4, 4}, 0.9, kBlack);
     Spot(cr, sh.hlow.x + 1, sh.hlow.y - 2, 1.3, {0.35, 0.4, 0.7});
   }
 }
 
-// Kohlweißling: white, black tip and two spots.
+// Kohlweißling: white, a broad black tip and two spots.
 void Kohlweissling(cairo_t* cr, const Shape& sh, bool fore) {
   const Rgb black{0.16, 0.16, 0.17};
   if (fore) {
     Pt m[4];
     ForeMargin(sh, m);
-    Oval(cr, sh.apex.x - 1, sh.apex.y + 2, 8, 5, 20, black);
-    MarginBand(cr, m, 2.5, black, 0.85);
-    Spot(cr, 15, -10.5, 2.0, black);
-    Spot(cr, 13, -4.5, 1.7, black);
+    Oval(cr, sh.apex.x - 1, sh.apex.y + 3, 9.5, 6.5, 25, black);
+    MarginBand(cr, m, 3.2, black, 0.85);
+    Spot(cr, 15, -10.5, 2.4, black);
+    Spot(cr, 13, -4.5, 2.1, black);
   } else {
-    Spot(cr, 14, 0, 1.6, black, 0.8);
+    Spot(cr, 14, 0, 2.2, black, 0.85);
   }
 }
 
@@ -331,7 +341,7 @@ void Schwalbenschwanz(cairo_t* cr, const Shape& sh, bool fore) {
   }
 }
 
-// Distelfalter: salmon, black tip with white spots.
+// Distelfalter: pale salmon, black tip with white spots.
 void Distelfalter(cairo_t* cr, const Shape& sh, bool fore) {
   if (fore) {
     Oval(cr, 21.5, -18.5, 8.5, 6.5, -40, kBlack);
@@ -377,20 +387,20 @@ void HauhechelBlaeuling(cairo_t* cr, const Shape& sh, bool fore) {
   }
 }
 
-// Trauermantel: maroon, cream border, blue spots.
+// Trauermantel: maroon, broad cream border, blue spots.
 void Trauermantel(cairo_t* cr, const Shape& sh, bool fore) {
   const Rgb cream{0.97, 0.9, 0.6};
   Pt m[4];
   if (fore) {
     ForeMargin(sh, m);
-    MarginBand(cr, m, 3.2, cream);
-    MarginSpots(cr, m, 5, 0.05, 0.95, 0.25, {6, -8}, 1.1, kBlue);
+    MarginBand(cr, m, 4.8, cream);
+    MarginSpots(cr, m, 5, 0.05, 0.95, 0.3, {6, -8}, 1.2, kBlue);
     Oval(cr, 13, -18.5, 1.8, 0.9, -40, cream, 0.9);
     Oval(cr, 17, -21.5, 1.5, 0.8, -35, cream, 0.9);
   } else {
     HindMargin(sh, m);
-    MarginBand(cr, m, 3.6, cream);
-    MarginSpots(cr, m, 5, 0.05, 0.95, 0.27, {3, 3}, 1.2, kBlue);
+    MarginBand(cr, m, 5.2, cream);
+    MarginSpots(cr, m, 5, 0.05, 0.95, 0.32, {3, 3}, 1.3, kBlue);
   }
 }
 
@@ -414,11 +424,16 @@ void Segelfalter(cairo_t* cr, const Shape& sh, bool fore) {
   }
 }
 
-// C-Falter: tawny, dark spots, ragged margins.
+// C-Falter: tawny, mottled darker, dark spots, dark margins, a deeply
+// ragged outline.
 void CFalter(cairo_t* cr, const Shape& sh, bool fore) {
-  const Rgb dark{0.25, 0.13, 0.07};
+  const Rgb dark{0.24, 0.12, 0.06};
   auto path = [&] { fore ? ForewingPath(cr, sh) : HindwingPath(cr, sh); };
-  Border(cr, path, 2.2, dark, 0.9);
+  Rng rng(fore ? 311 : 312);
+  for (int i = 0; i < 12; ++i)
+    Oval(cr, rng.Range(3, 22), fore ? rng.Range(-22, -2) : rng.Range(-2, 20),
+         rng.Range(1.5, 3.5), rng.Range(1, 2), rng.Range(0, 180), dark, 0.25);
+  Border(cr, path, 2.0, dark, 0.9);
   if (fore) {
     Spot(cr, 9, -12, 2.0, dark);
     Spot(cr, 13.5, -8, 1.8, dark);
@@ -429,7 +444,7 @@ void CFalter(cairo_t* cr, const Shape& sh, bool fore) {
   } else {
     Spot(cr, 8, 3, 1.8, dark);
     Spot(cr, 12, 7, 1.4, dark);
-    Glow(cr, 0, 0, 10, dark, 0.6);
+    Glow(cr, 0, 0, 8, dark, 0.5);
   }
 }
 
@@ -454,30 +469,30 @@ void GrosserSchillerfalter(cairo_t* cr, const Shape&, bool fore) {
 
 // Species n is entry n: its outline, colours and marks.
 const std::array<Look, kSpecies> kLooks = {{
-    {.ground = {0.76, 0.16, 0.11},
-     .base = {0.42, 0.1, 0.07},
+    {.ground = {0.78, 0.16, 0.11},
+     .base = {0.6, 0.13, 0.09},
      .marks = Tagpfauenauge},
     {.shape = {.apex = {26, -24}, .hlow = {10, 21}, .hooked = true},
-     .ground = {0.99, 0.93, 0.28},
+     .ground = {0.99, 0.92, 0.16},
      .base = {0.82, 0.9, 0.4},
      .body = {0.45, 0.45, 0.3},
      .marks = Zitronenfalter},
     {.ground = {0.95, 0.47, 0.1},
      .base = {0.4, 0.22, 0.1},
      .marks = KleinerFuchs},
-    {.ground = {0.13, 0.11, 0.11},
-     .base = {0.22, 0.17, 0.14},
+    {.ground = {0.08, 0.07, 0.07},
+     .base = {0.16, 0.13, 0.11},
      .marks = Admiral},
     {.ground = {0.98, 0.98, 0.95},
-     .base = {0.72, 0.74, 0.72},
+     .base = {0.56, 0.58, 0.58},
      .body = {0.25, 0.25, 0.25},
      .marks = Kohlweissling},
     {.shape = {.hlow = {8, 20}, .scale = 1.05, .tail = 7},
      .ground = {0.99, 0.86, 0.36},
      .base = {0.75, 0.6, 0.25},
      .marks = Schwalbenschwanz},
-    {.ground = {0.97, 0.58, 0.36},
-     .base = {0.6, 0.44, 0.32},
+    {.ground = {0.98, 0.66, 0.46},
+     .base = {0.62, 0.48, 0.36},
      .marks = Distelfalter},
     {.shape = {.apex = {24, -24}, .scale = 0.88},
      .ground = {0.98, 0.98, 0.95},
@@ -502,9 +517,9 @@ const std::array<Look, kSpecies> kLooks = {{
      .ground = {0.97, 0.94, 0.78},
      .base = {0.85, 0.82, 0.68},
      .marks = Segelfalter},
-    {.shape = {.bulge = 1.3, .ragged = 5},
-     .ground = {0.74, 0.37, 0.12},
-     .base = {0.42, 0.22, 0.1},
+    {.shape = {.bulge = 1.3, .ragged = 5, .notch = 4, .hollow = 6},
+     .ground = {0.84, 0.46, 0.15},
+     .base = {0.66, 0.34, 0.12},
      .marks = CFalter},
     {.shape = {.scale = 1.04},
      .ground = {0.24, 0.17, 0.14},
