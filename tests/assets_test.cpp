@@ -1,16 +1,22 @@
 // The generated pictures and sounds, decoded as the game decodes them:
 // sizes and cells, the glass pane's exact rectangle, opaque pictures, the
-// net's hoop, species that look different and icons that match them, sound
+// net's hoop, species that look different and icons that match them, species
+// told apart in every kind of colour vision, sound
 // lengths and levels, and output that is the same on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "../tools/vision.h"
 #include "layout.h"
 #include "platform/decode.h"
 #include "platform/read_file.h"
@@ -245,6 +251,130 @@ TEST(AssetPictures, SpeciesDifferAndIconsMatchTheirSpecies) {
         best = s;
     EXPECT_EQ(best, n) << "icon " << n << " looks most like species " << best;
   }
+}
+
+// How far apart two pictures of equal size look to one kind of vision: the
+// mean CIELAB difference over the pixels opaque in both, each pixel opaque
+// in only one of them counting as kOneSided.
+constexpr int kOpaque = 128;
+constexpr double kOneSided = 50;
+using Seen = std::vector<std::optional<vision::Lab>>;
+Seen SeenAs(const plat::Pixels& px, vision::Kind kind) {
+  Seen seen(px.rgba.size() / 4);
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    const std::uint8_t* p = px.rgba.data() + i * 4;
+    if (p[3] < kOpaque) continue;
+    const vision::Rgb lin{vision::ToLinear(p[0]), vision::ToLinear(p[1]),
+                          vision::ToLinear(p[2])};
+    seen[i] = vision::ToLab(vision::Simulate(kind, lin));
+  }
+  return seen;
+}
+double Apart(const Seen& a, const Seen& b) {
+  double sum = 0;
+  int count = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if (!a[i] && !b[i]) continue;
+    sum += a[i] && b[i] ? vision::DeltaE(*a[i], *b[i]) : kOneSided;
+    ++count;
+  }
+  return count > 0 ? sum / count : 0;
+}
+
+// Two pixels: an orange and an olive that a red-blind player confuses,
+// then a pixel opaque in the second picture only. A blue and a grey teal
+// make the same test of the blue-blind vision. Expected values were worked
+// out apart from this code.
+TEST(SpeciesApart, MeasureOnTwoPixelPictures) {
+  auto picture = [](Rgba first, Rgba second) {
+    plat::Pixels px;
+    px.w = 2;
+    px.h = 1;
+    for (const Rgba& c : {first, second})
+      for (int v : c) px.rgba.push_back(static_cast<std::uint8_t>(v));
+    return px;
+  };
+  struct Case {
+    Rgba a, b;
+    std::array<double, 4> delta;  // normal, protan, deutan, tritan
+  };
+  const Case cases[] = {
+      {{230, 120, 30, 255}, {110, 140, 40, 255}, {65.35, 5.47, 22.58, 73.70}},
+      {{60, 90, 230, 255}, {100, 150, 150, 255}, {88.23, 69.78, 71.89, 19.92}},
+  };
+  for (const Case& c : cases)
+    for (std::size_t k = 0; k < vision::kKinds.size(); ++k) {
+      const vision::Kind kind = vision::kKinds[k];
+      SCOPED_TRACE(vision::Name(kind));
+      const auto a = SeenAs(picture(c.a, {0, 0, 0, 0}), kind);
+      const auto b = SeenAs(picture(c.b, {0, 0, 0, 255}), kind);
+      EXPECT_NEAR(Apart(a, a), 0, 1e-9);
+      EXPECT_NEAR(Apart(a, b), (c.delta[k] + kOneSided) / 2, 0.02);
+    }
+}
+
+// Every species must be told from every other at a glance, on a flying
+// butterfly (its first cell, wings open) and on the panel's badge, by
+// players of every kind of colour vision: the closest pair stays above a
+// floor, and the median pair no more than 5 % below the pictures before
+// the field marks were strengthened. Prints the figures as a table.
+TEST(AssetPictures, EverySpeciesStandsApartInEveryVision) {
+  struct Set {
+    const char* name;
+    std::string (*file)(int);
+    double closest_goal;
+    std::array<double, 4> median_before;  // normal, protan, deutan, tritan
+  };
+  const Set sets[] = {{"flying", Strip, 29, {50.5, 46.0, 46.8, 44.1}},
+                      {"badges", Icon, 22, {40.4, 36.3, 37.3, 35.6}}};
+  std::string table =
+      "| pictures | vision | closest pair | its distance | median pair | "
+      "closest / median |\n| --- | --- | --- | --- | --- | --- |\n";
+  for (const Set& set : sets) {
+    std::vector<plat::Pixels> pics;
+    for (int n = 0; n < kSpecies; ++n) {
+      const auto& px = Img(set.file(n));
+      pics.push_back(set.file == Strip
+                         ? plat::CutCells(px, CellW, CellH, 0, 1).at(0)
+                         : px);
+      ASSERT_EQ(pics[n].w, pics[0].w) << set.file(n);
+      ASSERT_EQ(pics[n].h, pics[0].h) << set.file(n);
+    }
+    for (std::size_t k = 0; k < vision::kKinds.size(); ++k) {
+      const vision::Kind kind = vision::kKinds[k];
+      std::vector<Seen> seen;
+      for (const auto& px : pics) seen.push_back(SeenAs(px, kind));
+      struct Pair {
+        double apart;
+        int a, b;
+      };
+      std::vector<Pair> pairs;
+      for (int a = 0; a < kSpecies; ++a)
+        for (int b = a + 1; b < kSpecies; ++b)
+          pairs.push_back({Apart(seen[a], seen[b]), a, b});
+      std::sort(pairs.begin(), pairs.end(),
+                [](const Pair& p, const Pair& q) { return p.apart < q.apart; });
+      const std::size_t mid = pairs.size() / 2;
+      const double median = pairs.size() % 2
+                                ? pairs[mid].apart
+                                : (pairs[mid - 1].apart + pairs[mid].apart) / 2;
+      const Pair& c = pairs[0];
+      char row[200];
+      std::snprintf(row, sizeof row,
+                    "| %s | %s | %d-%d (then %d-%d %.1f) | %.1f | %.1f | "
+                    "%.2f |\n",
+                    set.name, vision::Name(kind), c.a, c.b, pairs[1].a,
+                    pairs[1].b, pairs[1].apart, c.apart, median,
+                    c.apart / median);
+      table += row;
+      EXPECT_GE(c.apart, set.closest_goal)
+          << set.name << ", " << vision::Name(kind) << ": species " << c.a
+          << " and " << c.b << " look alike";
+      EXPECT_GE(median, 0.95 * set.median_before[k])
+          << set.name << ", " << vision::Name(kind) << ": median pair";
+    }
+  }
+  std::printf("%s", table.c_str());
 }
 
 TEST(AssetSounds, LengthsAndLevels) {
