@@ -1,4 +1,5 @@
-// gen_assets OUTDIR [--contact-sheet FILE.png] [--web WEBDIR]
+// gen_assets OUTDIR [--contact-sheet FILE.png] [--vision-sheet FILE.png]
+//            [--web WEBDIR]
 //
 // Paints every picture of the game into OUTDIR/img and synthesises every
 // sound into OUTDIR/snd; with --web, also what only the web page takes. The
@@ -17,6 +18,7 @@
 #include "butterflies.h"
 #include "scene.h"
 #include "sound.h"
+#include "vision_sheet.h"
 #include "web_assets.h"
 
 namespace {
@@ -30,11 +32,13 @@ void WriteFile(const std::filesystem::path& path,
 }
 
 int Run(int argc, char** argv) {
-  std::string out_dir, sheet_path, web_dir;
+  std::string out_dir, sheet_path, vision_path, web_dir;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--contact-sheet" && i + 1 < argc)
       sheet_path = argv[++i];
+    else if (arg == "--vision-sheet" && i + 1 < argc)
+      vision_path = argv[++i];
     else if (arg == "--web" && i + 1 < argc)
       web_dir = argv[++i];
     else if (out_dir.empty() && arg.rfind("--", 0) != 0)
@@ -45,7 +49,7 @@ int Run(int argc, char** argv) {
   if (out_dir.empty()) {
     std::fprintf(stderr,
                  "usage: gen_assets OUTDIR [--contact-sheet FILE.png] "
-                 "[--web WEBDIR]\n");
+                 "[--vision-sheet FILE.png] [--web WEBDIR]\n");
     return 2;
   }
   const std::filesystem::path img = std::filesystem::path(out_dir) / "img";
@@ -74,6 +78,8 @@ int Run(int argc, char** argv) {
   gen::WriteAppIcons(out_dir);
   if (!sheet_path.empty())
     WriteFile(sheet_path, gen::PngBytes(gen::PaintContactSheet(strips, icons)));
+  if (!vision_path.empty())
+    WriteFile(vision_path, gen::PngBytes(gen::PaintVisionSheet(strips, icons)));
 
   const gen::Stereo music = gen::MakeMusic();
   WriteFile(snd / "Music.ogg", gen::EncodeOgg(music, 0x57321));
