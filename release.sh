@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Makes the release of the checkout's last commit in dist/:
+# Makes the release in dist/:
 #   wingmere2_VERSION_ARCH.deb      the Debian package (lintian-clean)
 #   wingmere2-web-VERSION.zip       the web page, ready to host
 #   wingmere2-VERSION.tar.gz        the source
 #   SHA256SUMS                      the checksums of the three
-# Every byte depends on the commit alone: it is built from a copy of the
-# commit (uncommitted changes are left out), every time stamp is the
-# commit's, archives are sorted and their owners and modes fixed, and build
-# paths are mapped away. Two runs on one commit give the same files.
+# In a git checkout the release is made of its last commit (uncommitted
+# changes are left out); in a folder without git, such as the unpacked
+# source archive, of the folder's files (its build folders and dist/ left
+# out). Every byte depends on those files alone: every time stamp is the
+# date of data/changelog's newest entry, archives are sorted and their
+# owners and modes fixed, and build paths are mapped away. So two runs give
+# the same files, and so does the release's own source archive, unpacked
+# anywhere and released again.
 # Usage: bash release.sh [--out DIR]   (default: dist)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -22,25 +26,38 @@ done
 
 bash scripts/deps.sh --release
 export NODE_PATH=/usr/share/nodejs
-# The commit is read once: a commit made meanwhile must not mix in.
-commit=$(git rev-parse HEAD)
-export SOURCE_DATE_EPOCH
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
 export TZ=UTC LC_ALL=C.UTF-8
 umask 022
-[ -z "$(git status --porcelain --untracked-files=no)" ] ||
-  echo "note: uncommitted changes are not part of the release" >&2
 
 repo=$PWD
 work=$repo/build-dist
-src=$work/src
 rm -rf "$work"
-mkdir -p "$src" "$out"
+mkdir -p "$work/copy" "$out"
 out=$(cd "$out" && pwd)
-git archive "$commit" | tar -x -C "$src"
+if [ -e .git ]; then
+  # The commit is read once: a commit made meanwhile must not mix in.
+  [ -z "$(git status --porcelain --untracked-files=no)" ] ||
+    echo "note: uncommitted changes are not part of the release" >&2
+  git archive "$(git rev-parse HEAD)" | tar -x -C "$work/copy"
+else
+  # What a build or a release leaves in the folder is not source.
+  tar -c --exclude='./build*' --exclude=./dist --exclude=./out \
+    --exclude=node_modules --exclude='*.o' --exclude=compile_commands.json . |
+    tar -x -C "$work/copy"
+fi
 version=$(sed -n 's/^project(Wingmere2 VERSION \([0-9.]*\).*/\1/p' \
-  "$src/CMakeLists.txt")
+  "$work/copy/CMakeLists.txt")
 [ -n "$version" ] || { echo "no version in CMakeLists.txt's project()" >&2; exit 1; }
+export SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/copy/data/changelog" -S Timestamp)
+
+# The source archive, made from the copy before anything is built in it: a
+# plain tar of the files, so that it is the same from git or from itself.
+src=$work/wingmere2-$version
+mv "$work/copy" "$src"
+tar -c -C "$work" --sort=name --format=gnu --mtime="@$SOURCE_DATE_EPOCH" \
+  --owner=0 --group=0 --numeric-owner --mode='u+w,go-w,a+rX' \
+  "wingmere2-$version" | gzip -9n >"$work/wingmere2-$version.tar.gz"
 cd "$src"
 
 # The desktop program, with Debian's hardening flags; dpkg-buildflags maps
@@ -78,10 +95,6 @@ cp -r build-web/site "$work/web/$web"
   find "$web" -type f -exec chmod 0644 {} + &&
   find "$web" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} + &&
   find "$web" -type f | sort | zip -q -X -D "$work/$web.zip" -@)
-
-cd "$repo"
-git archive --format=tar --prefix="wingmere2-$version/" "$commit" |
-  gzip -9n >"$work/wingmere2-$version.tar.gz"
 
 files=("$(basename "$deb")" "$web.zip" "wingmere2-$version.tar.gz")
 for f in "${files[@]}"; do
