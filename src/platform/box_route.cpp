@@ -1,5 +1,7 @@
 #include "platform/box_route.h"
 
+#include <utility>
+
 namespace plat {
 
 namespace {
@@ -49,6 +51,14 @@ BoxEvent BoxRoute::Route(const InputEvent& ev) {
       return {BoxEvent::Close};
   }
   return {};
+}
+
+std::vector<InputEvent> GameShare(const std::vector<InputEvent>& during) {
+  // Only the game's share is kept, so where the box thinks the pointer is
+  // does not matter.
+  BoxRoute route(0, 0);
+  for (const InputEvent& e : during) route.Route(e);
+  return std::move(route.ForGame());
 }
 
 BoxEvent RoutedBoxHost::WaitEvent() {

@@ -30,6 +30,10 @@ class BoxRoute {
   std::vector<InputEvent> game_;
 };
 
+// What the game keeps of the input that reached its window while a box it
+// cannot see into was open (the system's own): the same share as above.
+std::vector<InputEvent> GameShare(const std::vector<InputEvent>& during);
+
 // A box host on a platform's plain events: it waits for them, routes them,
 // and hands the box what it sees one at a time.
 class RoutedBoxHost : public BoxHost {

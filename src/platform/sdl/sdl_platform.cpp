@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/box_route.h"
 #include "platform/data_dir.h"
 #include "platform/pacing.h"
 #include "platform/platform_base.h"
@@ -152,11 +153,18 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
 
   // The desktop's own box, or where it cannot show one the same box inside
   // the window. Without a window either the game goes on, taking OK, rather
-  // than end unasked.
+  // than end unasked. Either box is modal: what reaches the window while it
+  // is open is routed as every box routes it, so its owner gets no presses.
   bool RunBox(const std::string& text, bool with_cancel,
               std::vector<InputEvent>& for_game) override {
     const int answer = AskSystemBox(window_.Window(), look_, text, with_cancel);
-    if (answer >= 0) return answer == 1;
+    if (answer >= 0) {
+      // The system's box read its own input; the window's waited meanwhile.
+      std::vector<InputEvent> during;
+      Collect(during);
+      for_game = GameShare(during);
+      return answer == 1;
+    }
     // The game is ending: no box of its own either.
     if (EndSignalled()) return false;
     if (canvas_.IsOpen())
