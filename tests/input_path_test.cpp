@@ -361,9 +361,8 @@ TEST_F(PointerMotion, LeavingHelpOnAPageIsCalmAndADragThenCounts) {
 }
 
 // Dragged past the left edge of a full screen 1920 x 1080 (black bars left
-// and right) and let go there: the game saw the whole way. Leaving the help
-// screen then puts the pointer back on the picture's edge, calmly.
-TEST_F(PointerMotion, ADragPastTheEdgeIsSeenWholeAndHelpPutsItBack) {
+// and right) and let go there: the game saw the whole way.
+TEST_F(PointerMotion, ADragPastTheEdgeIsSeenWhole) {
   const plat::Letterbox screen = plat::FitCanvas(1920, 1080, 863, 600);
   const plat::Point inside = plat::CanvasToWindow(screen, {10, 300}, 863, 600);
   auto at = [&](int wx, int wy) {
@@ -383,12 +382,28 @@ TEST_F(PointerMotion, ADragPastTheEdgeIsSeenWholeAndHelpPutsItBack) {
   EXPECT_FALSE(Fast({at(inside.x - 30, inside.y)}))
       << "over the bar, a few pixels off";
   EXPECT_LT(f.mx, 0);
-  OldMouse = {-40, 700};
-  f.mx = -40, f.my = 700;
-  LeaveHelp();
-  EXPECT_EQ(f.mx, 0);
-  EXPECT_EQ(f.my, 599);
-  EXPECT_FALSE(Fast({}));
+}
+
+// A key typed while a drag is out of the window opens the help screen;
+// leaving it puts the system pointer back out there, where the net was, on
+// a desktop and a page alike. Nothing moved meanwhile; coming back in from
+// out there is a fast mouse.
+TEST_F(PointerMotion, HelpDuringADragOutOfTheWindowPutsThePointerBackOutThere) {
+  for (const bool page : {false, true}) {
+    SCOPED_TRACE(page ? "a page" : "a desktop");
+    SetUp();
+    f.page_pointer = page;
+    f.Deliver({ev::Moved(60, 320), ev::Pressed(), ev::Moved(-40, 700)});
+    LeaveHelp();
+    EXPECT_EQ(OldMouse[0], -40);
+    EXPECT_EQ(OldMouse[1], 700);
+    EXPECT_EQ(f.mx, -40);
+    EXPECT_EQ(f.my, 700);
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "move -40 700"), 1);
+    EXPECT_FALSE(Fast({ev::Released()}));
+    EXPECT_EQ(Fast({ev::Moved(10, 580)}), !page)
+        << "a page's pointer jumps back in";
+  }
 }
 
 TEST(InputTranslate, AFingerSetDownJumpsAMousePressDoesNot) {

@@ -110,7 +110,8 @@ class Platform {
   virtual void FlushMouse() = 0;
   virtual void ShowPointer() = 0;
   virtual void HidePointer() = 0;
-  // Puts the pointer at (x, y), held on the picture.
+  // Puts the pointer at (x, y), also outside the picture, where a drag may
+  // have left it.
   virtual void MovePointer(int x, int y) = 0;
   // Sleeps until window input arrives or `ms` pass; keeps the window drawn.
   virtual void WaitInput(int ms) = 0;

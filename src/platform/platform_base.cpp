@@ -1,7 +1,5 @@
 #include "platform/platform_base.h"
 
-#include <algorithm>
-
 namespace plat {
 
 // Every clock reading of the game passes here.
@@ -94,16 +92,14 @@ void PlatformBase::FlushMouse() {
 
 void PlatformBase::MovePointer(int x, int y) {
   TakeIn();
-  const int px = std::clamp(x, 0, CanvasW - 1);
-  const int py = std::clamp(y, 0, CanvasH - 1);
-  input_.mouse_x = px;
-  input_.mouse_y = py;
-  input_.landed = px != x || py != y;
-  input_.land_x = px;
-  input_.land_y = py;
+  // Outside the picture too: a drag may have left the window, and the
+  // pointer goes back there, so the next frame measures no motion.
+  input_.mouse_x = x;
+  input_.mouse_y = y;
+  input_.landed = false;
   next_move_jumps_ = false;
   // A replay leaves the player's pointer alone.
-  if (!Replaying()) PutPointer(px, py);
+  if (!Replaying()) PutPointer(x, y);
 }
 
 void PlatformBase::Notify(const std::string& text) {

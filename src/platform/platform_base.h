@@ -58,8 +58,8 @@ class PlatformBase : public Platform {
   bool AppTerminate() final { return input_.TakeClose(); }
   bool PointerJumped(int& x, int& y) final { return input_.TakeLanding(x, y); }
   void FlushMouse() override;
-  // Keeps the pointer on the picture; put anywhere else, it lands on the
-  // picture's edge without a path, so the next frame measures no motion.
+  // Puts the pointer at canvas pixel (x, y), also outside the picture, so
+  // the next frame measures no motion.
   void MovePointer(int x, int y) final;
 
   // Sleeps until window input arrives or `ms` pass, then takes it in.
