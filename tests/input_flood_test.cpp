@@ -1,5 +1,5 @@
-// Input beyond what a hand does: storms of events in one frame on the input
-// state, floods of presses and keys through the game, a pointer that leaves
+// Input beyond what a hand does: storms of events in one frame on the SDL
+// platform, floods of presses and keys through the game, a pointer that leaves
 // the window and comes back, and a close request in every modal box.
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include "fake_platform.h"
 #include "game/game.h"
 #include "game/globals.h"
-#include "platform/sdl/events.h"
+#include "platform/input_state.h"
+#include "sdl_window.h"
 #include "test_helpers.h"
 
-using plat::ApplyEvent;
 using plat::InputState;
 
 namespace {
@@ -26,97 +26,102 @@ using th::Motion;
 using th::Text;
 using th::Window;
 
-// A storm of every kind of event between two reads, many times over: the
-// state must hold exactly what a careful count of the same events gives.
+// A storm of every kind of event between two take-ins of the SDL platform,
+// many times over: what it reads must be exactly what a careful count of
+// the same events gives.
 TEST(InputFlood, StormsBetweenReadsAddUpExactly) {
-  InputState in;
+  SdlInput w;
+  ASSERT_TRUE(w.p);
+  plat::Platform& p = *w.p;
   std::mt19937 rng(7);
   auto roll = [&](int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(rng);
   };
   std::deque<int> typed;  // what the queue should hold
+  auto type = [&](int ch) {
+    if (typed.size() < InputState::QueueSize) typed.push_back(ch);
+  };
+  int mx = 0, my = 0;
   for (int round = 0; round < 40; ++round) {
-    int presses = 0, mx = in.mouse_x, my = in.mouse_y;
+    int presses = 0;
     for (int i = 0; i < 5000; ++i) {
       switch (roll(6)) {
         case 0:
           mx = roll(863);
           my = roll(600);
-          ApplyEvent(in, Motion(mx, my));
+          w.Queue({Motion(mx, my)});
           break;
         case 1: {
           const Uint8 b = roll(3) == 0 ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
-          ApplyEvent(in, Button(SDL_MOUSEBUTTONDOWN, b));
-          ApplyEvent(in, Button(SDL_MOUSEBUTTONUP, b));
+          w.Queue({Button(SDL_MOUSEBUTTONDOWN, b, mx, my),
+                   Button(SDL_MOUSEBUTTONUP, b, mx, my)});
           if (b == SDL_BUTTON_LEFT) ++presses;
           break;
         }
-        case 2: {
+        case 2:
           // Enter typed with auto-repeat: each repeat types again.
-          ApplyEvent(in, Key(SDL_KEYDOWN, SDLK_RETURN, roll(2) == 1));
-          if (typed.size() < InputState::QueueSize) typed.push_back(13);
+          w.Queue({Key(SDL_KEYDOWN, SDLK_RETURN, roll(2) == 1)});
+          type(13);
           break;
-        }
         case 3:
-          ApplyEvent(in, Key(SDL_KEYUP, SDLK_RETURN, false));
+          w.Queue({Key(SDL_KEYUP, SDLK_RETURN, false)});
           break;
         case 4: {
           const char c = static_cast<char>('a' + roll(26));
-          ApplyEvent(in, Key(SDL_KEYDOWN, c, false));
-          ApplyEvent(in, Text(c));
-          ApplyEvent(in, Key(SDL_KEYUP, c, false));
-          if (typed.size() < InputState::QueueSize) typed.push_back(c);
+          w.Queue(
+              {Key(SDL_KEYDOWN, c, false), Text(c), Key(SDL_KEYUP, c, false)});
+          type(c);
           break;
         }
         default:
-          ApplyEvent(in, Key(SDL_KEYDOWN, SDLK_LEFT, true));  // types nothing
+          w.Queue({Key(SDL_KEYDOWN, SDLK_LEFT, true)});  // types nothing
           break;
       }
     }
-    ASSERT_EQ(in.mouse_x, mx);
-    ASSERT_EQ(in.mouse_y, my);
-    ASSERT_EQ(in.TakeHits(), presses);
-    ASSERT_EQ(in.TakeHits(), 0);
-    ASSERT_FALSE(in.left_down);
+    p.WaitInput(0);
+    ASSERT_EQ(p.MouseX(), mx);
+    ASSERT_EQ(p.MouseY(), my);
+    ASSERT_EQ(p.MouseHit1(), presses);
+    ASSERT_EQ(p.MouseHit1(), 0);
     // Letters were all released; only Enter and the arrow may still be held.
-    for (int k : in.held) ASSERT_TRUE(k == SDLK_RETURN || k == SDLK_LEFT);
+    for (int c = 'a'; c <= 'z'; ++c) ASSERT_FALSE(p.KeyDown(c)) << char(c);
     // The queue is read only partly, so the next storm meets a ring whose
     // head has moved on.
-    ASSERT_EQ(in.queue.size(), typed.size());
     for (int n = roll(300); n > 0 && !typed.empty(); --n) {
-      ASSERT_EQ(in.TakeKey(), typed.front());
+      ASSERT_EQ(p.GetKey(), typed.front());
       typed.pop_front();
     }
   }
   while (!typed.empty()) {
-    ASSERT_EQ(in.TakeKey(), typed.front());
+    ASSERT_EQ(p.GetKey(), typed.front());
     typed.pop_front();
   }
-  EXPECT_EQ(in.TakeKey(), 0);
+  EXPECT_EQ(p.GetKey(), 0);
 }
 
 // Leaving and entering the window are no motion: the position stays where
 // the pointer was last seen over the window. While a button is held SDL
 // follows the pointer outside, with positions beyond the window.
 TEST(InputFlood, PointerLeavingTheWindowKeepsItsLastPlace) {
-  InputState in;
-  ApplyEvent(in, Motion(860, 300));
-  ApplyEvent(in, Text('k'));
-  ApplyEvent(in, Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
-  ApplyEvent(in, Window(SDL_WINDOWEVENT_LEAVE));
-  EXPECT_EQ(in.mouse_x, 860);
-  EXPECT_EQ(in.mouse_y, 300);
-  ApplyEvent(in, Motion(-40, 700));  // dragged outside
-  EXPECT_EQ(in.mouse_x, -40);
-  EXPECT_EQ(in.mouse_y, 700);
-  ApplyEvent(in, Window(SDL_WINDOWEVENT_ENTER));
-  EXPECT_EQ(in.mouse_x, -40);
+  SdlInput w;
+  ASSERT_TRUE(w.p);
+  plat::Platform& p = *w.p;
+  w.Send({Motion(860, 300), Text('k'),
+          Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 860, 300),
+          Window(SDL_WINDOWEVENT_LEAVE)});
+  EXPECT_EQ(p.MouseX(), 860);
+  EXPECT_EQ(p.MouseY(), 300);
+  w.Send({Motion(-40, 700)});  // dragged outside
+  EXPECT_EQ(p.MouseX(), -40);
+  EXPECT_EQ(p.MouseY(), 700);
+  w.Send({Window(SDL_WINDOWEVENT_ENTER)});
+  EXPECT_EQ(p.MouseX(), -40);
   // Nothing typed or pressed is lost on the way.
-  EXPECT_EQ(in.TakeKey(), 'k');
-  EXPECT_EQ(in.TakeHits(), 1);
-  ApplyEvent(in, Motion(12, 34));
-  EXPECT_EQ(in.mouse_x, 12);
-  EXPECT_EQ(in.mouse_y, 34);
+  EXPECT_EQ(p.GetKey(), 'k');
+  EXPECT_EQ(p.MouseHit1(), 1);
+  w.Send({Motion(12, 34)});
+  EXPECT_EQ(p.MouseX(), 12);
+  EXPECT_EQ(p.MouseY(), 34);
 }
 
 // The game on the fake platform, after start-up, with one butterfly resting

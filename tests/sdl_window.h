@@ -3,11 +3,14 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "box_pixels.h"
 #include "game/game.h"
@@ -39,10 +42,40 @@ struct WindowScope : PlatformScope {
   }
 };
 
-// What the window shows, as RGB.
-inline RgbImage WindowPixels() {
+// The window fed with SDL's events as the system queues them: the platform
+// reads them through its own translation when it next takes input in.
+struct SdlInput : WindowScope {
+  SdlInput() {
+    if (p) p->WaitInput(0);  // what opening the window queued
+  }
+  // Queues `events` and lets the platform take them in.
+  void Send(std::initializer_list<SDL_Event> events) {
+    Queue(events);
+    p->WaitInput(0);
+  }
+  static void Queue(std::initializer_list<SDL_Event> events) {
+    for (SDL_Event e : events)
+      if (SDL_PushEvent(&e) != 1)
+        ADD_FAILURE() << "SDL did not queue event " << e.type;
+  }
+  // Every character typed, oldest first.
+  std::vector<int> Typed() {
+    std::vector<int> out;
+    while (const int ch = p->GetKey()) out.push_back(ch);
+    return out;
+  }
+};
+
+// The game's window, or null.
+inline SDL_Window* GameWindow() {
   SDL_Window* w = nullptr;
   for (Uint32 id = 1; id < 64 && !w; ++id) w = SDL_GetWindowFromID(id);
+  return w;
+}
+
+// What the window shows, as RGB.
+inline RgbImage WindowPixels() {
+  SDL_Window* w = GameWindow();
   if (!w) return {};
   SDL_Surface* s = SDL_GetWindowSurface(w);
   if (!s) return {};

@@ -31,9 +31,12 @@ inline SDL_Event Motion(int x, int y) {
   return e;
 }
 
-inline SDL_Event Button(Uint32 type, Uint8 button) {
+// A mouse button pressed or let go with the pointer at window pixel (x, y).
+inline SDL_Event Button(Uint32 type, Uint8 button, int x = 0, int y = 0) {
   SDL_Event e = Ev(type);
   e.button.button = button;
+  e.button.x = x;
+  e.button.y = y;
   return e;
 }
 

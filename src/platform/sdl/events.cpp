@@ -85,12 +85,4 @@ void TranslateEvent(const SDL_Event& ev, const Letterbox& box,
   }
 }
 
-void ApplyEvent(InputState& in, const SDL_Event& ev) {
-  std::vector<InputEvent> events;
-  TranslateEvent(ev, FitCanvas(CanvasW, CanvasH, CanvasW, CanvasH), events);
-  for (const InputEvent& e : events) ApplyEvent(in, e);
-  if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_EXPOSED)
-    in.exposed = true;
-}
-
 }  // namespace plat

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/input_event.h"
-#include "platform/input_state.h"
 #include "platform/letterbox.h"
 #include "platform/utf8.h"
 
@@ -17,9 +16,5 @@ namespace plat {
 // touch first jumps the pointer there: a finger has no path between touches.
 void TranslateEvent(const SDL_Event& ev, const Letterbox& box,
                     std::vector<InputEvent>& out);
-
-// Translates `ev` in a window of the canvas's own size and applies it; an
-// uncovered window asks for a redraw.
-void ApplyEvent(InputState& in, const SDL_Event& ev);
 
 }  // namespace plat
