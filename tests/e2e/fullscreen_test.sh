@@ -12,17 +12,23 @@ e2e_init "$0" "$@"
 BOX=1280x890+0+67
 GLASS_TEXT="Du Vandale! Einfach auf die Scheibe hauen!"
 
-# Full screen needs a window manager that speaks EWMH.
+# Full screen needs a window manager that speaks EWMH. openbox names itself
+# on the root window early in its start-up; a window mapped between then
+# and its event loop can be left unmapped until some other X event reaches
+# openbox, and the game, which waits for its window to be mapped, sends
+# none. Its start-up command runs once it is ready: the game starts after.
 command -v openbox >/dev/null || fail "openbox is not installed"
-openbox --sm-disable >"$T/wm.log" 2>&1 &
+openbox --sm-disable --startup "touch $T/wm-ready" >"$T/wm.log" 2>&1 &
 WM_PID=$!
 trap 'kill "$WM_PID" 2>/dev/null || true; e2e_cleanup' EXIT
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+end=$((SECONDS + $(cap 20)))
+until [ -e "$T/wm-ready" ] || ((SECONDS >= end)); do
+  kill -0 "$WM_PID" 2>/dev/null || break
   sleep 0.1
 done
+[ -e "$T/wm-ready" ] || fail "openbox did not start"
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-  fail "openbox did not start: $(cat "$T/wm.log")"
+  fail "openbox does not name itself on the root window"
 
 # Screenshots of the game in full screen are cut to the canvas and brought to
 # its own size, so the help screen's checks apply unchanged.

@@ -17,12 +17,19 @@ cap() { echo $(($1 * E2E_PATIENCE)); }
 CLEAR_RGB="200,180,150"
 IM=/usr/bin/convert
 
+# On failure the game's output, the window manager's log (where a test runs
+# one) and the windows on the screen are printed, as the test's own output
+# is what CI shows.
 fail() {
   echo "FAIL: $*" >&2
   if [ -n "${T:-}" ] && [ -d "$T" ]; then
-    for f in "$T/out" "$T/err"; do
-      [ -s "$f" ] && { echo "--- ${f##*/}:" >&2; tail -20 "$f" >&2; }
+    for f in "$T/out" "$T/err" "$T/wm.log"; do
+      [ -s "$f" ] && { echo "--- ${f##*/}:" >&2; tail -40 "$f" >&2; }
     done
+  fi
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "--- xwininfo -root -tree:" >&2
+    timeout 10 xwininfo -root -tree 2>&1 | head -60 >&2 || true
   fi
   exit 1
 }
