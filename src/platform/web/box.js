@@ -5,7 +5,7 @@
 // themselves reach it as every key does.
 import {freezeFrame} from './drawing.js';
 import {control, onPress, typeKey} from './input.js';
-import {notice, setMode} from './mode.js';
+import {notice, setMode, Texts} from './mode.js';
 import {startAudio} from './sound.js';
 
 const dialog = document.getElementById('box');
@@ -59,9 +59,8 @@ document.getElementById('again').addEventListener('click', () => {
 export function ended(rc, text) {
   setMode('ended');
   notice.hidden = true;
-  document.getElementById('end-text').textContent = text ?? (rc === 0
-    ? 'Das Spiel ist zu Ende.'
-    : 'Das Spiel konnte nicht starten.');
+  document.getElementById('end-text').textContent =
+    text ?? (rc === 0 ? Texts.ended : Texts.failed);
   endScreen.hidden = false;
   document.getElementById('again').focus();
   return new Promise(resolve => {

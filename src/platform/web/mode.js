@@ -1,5 +1,5 @@
 // What the page is showing, shared by its modules: 'loading', 'help',
-// 'play', 'box' or 'ended'; and the notice over the canvas.
+// 'play', 'box' or 'ended'; the notice over the canvas; the page's texts.
 
 // The page's test mode (?test) gives the browser tests their hooks.
 export const testMode = new URLSearchParams(location.search).has('test');
@@ -15,3 +15,6 @@ export function say(text) {
   notice.textContent = text;
   notice.hidden = false;
 }
+
+// The page's texts, by name (texts.json, listed in the page by the build).
+export const Texts = JSON.parse(document.getElementById('texts').textContent);

@@ -13,8 +13,10 @@ Usage: site.py STAGE WEB SND SITE
   SITE   the folder to write (emptied first)
 """
 import hashlib
+import html
 import json
 import pathlib
+import re
 import shutil
 import sys
 
@@ -42,6 +44,34 @@ def sent(code):
                    if not line.lstrip().startswith('//'))
 
 
+def json_string(text):
+    """`text` inside a JSON string."""
+    return json.dumps(text, ensure_ascii=False)[1:-1]
+
+
+def fill(text, texts, escape=str):
+    """`text` with each slot {{name}} replaced by the page's text of that
+    name; a slot naming no text stops the build."""
+    def text_of(m):
+        if m[1] not in texts:
+            sys.exit(f'site.py: no text "{m[1]}" in texts.json')
+        return escape(texts[m[1]])
+    return re.sub(r'\{\{(\w+)\}\}', text_of, text)
+
+
+def script_texts(texts, scripts, slotted):
+    """The texts the page's scripts name (Texts.name), which the page
+    carries for them. Each of them must be in texts.json, and each text
+    there named by a script or a slot of the page or the manifest."""
+    named = set(re.findall(r'\bTexts\.(\w+)', scripts))
+    if named - texts.keys():
+        sys.exit(f'site.py: texts.json lacks {sorted(named - texts.keys())}')
+    unused = texts.keys() - named - set(re.findall(r'\{\{(\w+)\}\}', slotted))
+    if unused:
+        sys.exit(f'site.py: texts.json has unused {sorted(unused)}')
+    return {k: v for k, v in texts.items() if k in named}
+
+
 def main(stage, web, snd, site):
     stage, web, snd, site = map(pathlib.Path, (stage, web, snd, site))
     if site.exists():
@@ -60,6 +90,12 @@ def main(stage, web, snd, site):
 
     for name in ['wingmere2.js', 'wingmere2.wasm', 'page.css']:
         put(stage / name)
+    texts = json.loads((stage / 'texts.json').read_text())
+    page = (stage / 'index.html').read_text()
+    manifest_text = (stage / 'manifest.webmanifest').read_text()
+    for_scripts = script_texts(
+        texts, ''.join((stage / n).read_text() for n in SCRIPTS + MODULES),
+        page + manifest_text)
     for name in SCRIPTS + MODULES:
         code = sent((stage / name).read_text())
         for plain, hashed in names.items():
@@ -78,7 +114,7 @@ def main(stage, web, snd, site):
                       'wasm': names['wingmere2.wasm']},
              'pictures': pictures, 'sounds': sounds}
 
-    manifest = json.loads((stage / 'manifest.webmanifest').read_text())
+    manifest = json.loads(fill(manifest_text, texts, json_string))
     for icon in manifest['icons']:
         icon['src'] = names[icon['src']]
     (site / 'manifest.webmanifest').write_text(
@@ -94,13 +130,18 @@ def main(stage, web, snd, site):
                     json.dumps(kept, indent=1) + ';')
     (site / 'sw.js').write_text(sw)
 
-    page = (stage / 'index.html').read_text()
+    page = fill(page, texts, html.escape)
     for name, hashed in names.items():
         page = page.replace(f'"{name}"', f'"{hashed}"')
     page = page.replace(
         '<script id="files" type="application/json">{}</script>',
         '<script id="files" type="application/json">' +
         json.dumps(files, separators=(',', ':')) + '</script>')
+    page = page.replace(
+        '<script id="texts" type="application/json">{}</script>',
+        '<script id="texts" type="application/json">' +
+        json.dumps(for_scripts, ensure_ascii=False, separators=(',', ':'))
+        .replace('<', '\\u003c') + '</script>')
     (site / 'index.html').write_text(page)
 
 

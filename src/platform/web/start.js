@@ -8,15 +8,17 @@
   const CodeScript = WingmereFiles.code.script;
   const CodeFile = WingmereFiles.code.wasm;
   const notice = document.getElementById('notice');
+  // The page's texts, by name (texts.json, listed in the page by the build).
+  const Texts = JSON.parse(document.getElementById('texts').textContent);
 
   function loading() {
     notice.classList.remove('error');
     notice.removeAttribute('role');
-    notice.textContent = 'Wingmere-2 lädt …';
+    notice.textContent = Texts.loading;
   }
 
   // Replaces the notice with `text`, and with a button that calls `retry`.
-  function fail(text, retry, label = 'Noch einmal versuchen') {
+  function fail(text, retry, label = Texts.retry) {
     const p = document.createElement('p');
     p.textContent = text;
     notice.replaceChildren(p);
@@ -35,9 +37,8 @@
     notice.append(again);
     again.focus();
   }
-  const notArrived = file => new Promise(retry => fail(
-    `Wingmere-2 konnte nicht geladen werden: ${file} ist nicht ` +
-    'angekommen. Prüfe die Verbindung und versuche es noch einmal.', retry));
+  const notArrived = file => new Promise(
+    retry => fail(Texts.notArrived.replace('{file}', file), retry));
 
   // A strip along the canvas's foot that tells what the game goes on
   // without, with a button to reload the page when that may help.
@@ -55,41 +56,36 @@
       const reload = document.createElement('button');
       reload.type = 'button';
       reload.className = 'action';
-      reload.textContent = 'Seite neu laden';
+      reload.textContent = Texts.reload;
       reload.addEventListener('click', () => location.reload());
       strip.append(reload);
     }
   }
-  const soundLost = path => tell(`Der Klang ${path} ist nicht angekommen; ` +
-                                 'das Spiel bleibt ohne ihn. Lade die Seite neu.',
-                                 true);
+  const soundLost = path => tell(Texts.soundLost.replace('{path}', path), true);
 
   const missing = [];
   if (typeof WebAssembly !== 'object') missing.push('WebAssembly');
   if (!window.AudioContext || !window.OfflineAudioContext)
     missing.push('Web Audio');
   if (missing.length) {
-    fail('Wingmere-2 braucht einen Browser mit ' + missing.join(' und ') +
-         '. Dieser Browser kann das nicht.');
+    fail(Texts.needs.replace('{what}', missing.join(Texts.needsAnd)));
     return;
   }
 
   // Safari before 18.4 decodes no Ogg Vorbis, the game's sounds.
   if (!document.createElement('audio').canPlayType('audio/ogg; codecs="vorbis"'))
-    tell('Dieser Browser kann die Klänge des Spiels (Ogg Vorbis) nicht ' +
-         'abspielen; Wingmere-2 bleibt stumm. Neuere Browser können es, ' +
-         'Safari ab Version 18.4.', false);
+    tell(Texts.noVorbis, false);
   WingmereFiles.hooks.arrived = n => {
     if (Wingmere.loading() &&
         !notice.classList.contains('error'))
-      Wingmere.say(`Wingmere-2 lädt … ${n}`);
+      Wingmere.say(Texts.arrived.replace('{n}', n));
   };
   WingmereFiles.hooks.lost = soundLost;
   // Once every file is in, the service worker stores the whole game for
   // the next visit, from the browser's cache rather than the network.
   WingmereFiles.prefetch().then(() => {
     navigator.serviceWorker?.register('sw.js').catch(e => console.warn(
-      `Wingmere-2 bleibt ohne Netz nicht spielbar: ${e.message}`));
+      Texts.noOffline.replace('{error}', e.message)));
   });
 
   // The code is fetched here rather than by Emscripten's loader, so that
@@ -117,8 +113,7 @@
       instantiate(imports, done);
       return {};
     },
-    onAbort: () => fail('Wingmere-2 ist abgestürzt. Lade die Seite neu.',
-                        () => location.reload(), 'Seite neu laden'),
+    onAbort: () => fail(Texts.crashed, () => location.reload(), Texts.reload),
   };
   function loadScript() {
     const script = document.createElement('script');
