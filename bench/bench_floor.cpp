@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "interpose.h"
+#include "layout.h"
 #include "stats.h"
 
 namespace {
@@ -236,7 +237,7 @@ int main(int argc, char** argv) {
   s.net = LoadPicture(r, "img/Net.png");
   s.bckg = LoadPicture(r, "img/Bckg.png");
   s.panel = LoadPicture(r, "img/Col_Ugrd.png");
-  for (int n = 0; n < 13; ++n) {
+  for (int n = 0; n < layout::SpeciesCnt; ++n) {
     s.strips.push_back(LoadPicture(r, "img/" + std::to_string(n) + ".png"));
     s.icons.push_back(LoadPicture(r, "img/t" + std::to_string(n) + ".png"));
   }

@@ -28,9 +28,17 @@ constexpr bool OnGlass(int x, int y) {
   return x > GlassX0 && x < GlassX1 && y > GlassY0 && y < GlassY1;
 }
 
-// Thirteen species; every game asks for ten of them, one panel row each.
+// The species; every game asks for ten of them, one panel row each.
 inline constexpr int SpeciesCnt = 13;
 inline constexpr int TargetCnt = 10;
+
+// The help screen shows species n at (HelpX0 + HelpDx * column, HelpY0 +
+// HelpDy * row), n = row * HelpColCnt + column, its icon under it.
+inline constexpr int HelpColCnt = 7;
+inline constexpr int HelpX0 = 100;
+inline constexpr int HelpDx = 100;
+inline constexpr int HelpY0 = 150;
+inline constexpr int HelpDy = 140;
 
 // The panel picture fills the strip right of the playfield. Row i shows the
 // wanted species' icon centred at (PanelIconX, PanelIconY + i * PanelRowH),

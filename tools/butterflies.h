@@ -1,4 +1,4 @@
-// The thirteen butterfly species: their animation strips and icons.
+// The butterfly species: their animation strips and icons.
 #pragma once
 
 #include "canvas.h"

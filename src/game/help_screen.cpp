@@ -1,5 +1,5 @@
-// The help screen: all thirteen species and how to play. It waits for a
-// typed character or a close request and swallows both.
+// The help screen: every species and how to play. It waits for a typed
+// character or a close request and swallows both.
 #include "game/game.h"
 #include "game/globals.h"
 
@@ -7,17 +7,27 @@ using plat::P;
 
 namespace {
 
-// The species stand in two rows, seven above and six below, each with its
-// icon under it.
-constexpr int FirstRowCnt = 7;
-constexpr int SecondRowCnt = SpeciesCnt - FirstRowCnt;
-constexpr int RowY[2] = {150, 290};
-constexpr int ColX0 = 100, ColDx = 100;
-constexpr int IconBelow = 40;
+using layout::HelpColCnt, layout::HelpDx, layout::HelpDy, layout::HelpX0,
+    layout::HelpY0;
 
-void DrawSpecies(int n, int row, int col) {
-  const auto x = static_cast<float>(ColX0 + ColDx * col);
-  const auto y = static_cast<float>(RowY[row]);
+// The species stand in rows of up to HelpColCnt, as many rows as they need,
+// each with its icon under it. The lines of text go above and below.
+constexpr int RowCnt = (SpeciesCnt + HelpColCnt - 1) / HelpColCnt;
+constexpr int IconBelow = 40;
+constexpr int TextRows[6] = {40, 400, 440, 480, 520, 560};
+
+// A species' picture and icon reach half a cell either side of its place.
+static_assert(HelpX0 + HelpDx * (HelpColCnt - 1) + layout::CellW / 2 <=
+                  layout::CanvasW,
+              "the help screen's rows are wider than the canvas");
+static_assert(HelpY0 + HelpDy * (RowCnt - 1) + IconBelow + layout::CellH / 2 <=
+                  TextRows[1],
+              "the help screen's species reach into its text: fewer species "
+              "or another grid");
+
+void DrawSpecies(int n) {
+  const auto x = static_cast<float>(HelpX0 + HelpDx * (n % HelpColCnt));
+  const auto y = static_cast<float>(HelpY0 + HelpDy * (n / HelpColCnt));
   P().DrawImage(BflyImg[n], x, y, 0);
   P().DrawImage(BflyIcon[n], x, y + IconBelow);
 }
@@ -27,13 +37,11 @@ void DrawSpecies(int n, int row, int col) {
 void ShowHelp() {
   P().Cls();
   P().ShowPointer();
-  for (int k = 0; k < FirstRowCnt; ++k) DrawSpecies(k, 0, k);
-  for (int k = 0; k < SecondRowCnt; ++k) DrawSpecies(FirstRowCnt + k, 1, k);
+  for (int n = 0; n < SpeciesCnt; ++n) DrawSpecies(n);
   P().SetColor(0, 0, 0);
   P().SetScale(2, 2);
-  static constexpr int rows[6] = {40, 400, 440, 480, 520, 560};
   for (int i = 0; i < 6; ++i)
-    P().DrawText(HelpLines[i], 50, static_cast<float>(rows[i]));
+    P().DrawText(HelpLines[i], 50, static_cast<float>(TextRows[i]));
   P().SetColor(255, 255, 255);
   P().SetScale(1, 1);
   P().Flip();

@@ -11,7 +11,7 @@ import {collectErrors, launch, until} from './browser.mjs';
 const url = process.env.WINGMERE_URL;
 const out = process.env.WINGMERE_OUT;
 const Clear = [200, 180, 150];  // the help screen's colour
-const Butterfly = /^img\/\d+\.png$/;  // the thirteen species' strips
+const Butterfly = /^img\/\d+\.png$/;  // the species' strips
 
 let browser, page, errors;
 
@@ -60,7 +60,7 @@ after(async () => {
   await browser?.closeAll();
 });
 
-test('the help screen shows all thirteen species on the clear colour',
+test('the help screen shows every species on the clear colour',
      async () => {
   await until(page, 'the help screen',
               () => window.wingmereTest?.state === 'help');
@@ -68,11 +68,12 @@ test('the help screen shows all thirteen species on the clear colour',
   assert.ok(isClear(await pixels(2, 2, 1, 1)), 'corner in the clear colour');
   // Each species where the help screen puts it: its strip and its icon
   // drawn, and ink on the canvas around that place.
-  const draws = await page.evaluate(() => wingmereTest.draws);
+  const [draws, L] = await page.evaluate(() => [wingmereTest.draws, Layout]);
   const strips = new Set(butterflies(draws).map(d => d.path));
-  assert.equal(strips.size, 13, 'thirteen species drawn');
-  for (let k = 0; k < 13; ++k) {
-    const x = 100 + 100 * (k % 7), y = k < 7 ? 150 : 290;
+  assert.equal(strips.size, L.SpeciesCnt, 'every species drawn');
+  for (let k = 0; k < L.SpeciesCnt; ++k) {
+    const x = L.HelpX0 + L.HelpDx * (k % L.HelpColCnt);
+    const y = L.HelpY0 + L.HelpDy * Math.floor(k / L.HelpColCnt);
     const px = await pixels(x - 15, y - 15, 30, 30);
     let ink = 0;
     for (let i = 0; i < px.length; i += 4) if (!isClear(px, i)) ++ink;

@@ -32,7 +32,7 @@ serve_dir "$site"
 trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG"' EXIT
 
 # The smoke check (WINGMERE_WEB_SMOKE=1) only opens the page: every file
-# loads, the help screen shows all thirteen species, nothing logs an error.
+# loads, the help screen shows every species, nothing logs an error.
 if [ "${WINGMERE_WEB_SMOKE:-0}" = 1 ]; then
   log=$(mktemp)
   trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG" "$log"' EXIT
