@@ -138,32 +138,6 @@ TEST(PlatformPng, HostileOrBrokenFilesAreRefused) {
   EXPECT_FALSE(plat::DecodePng(noise.data(), noise.size()));
 }
 
-// The browser decodes pictures itself and learns from the header alone
-// whether to mask them: it must decide as the desktop decoder does.
-TEST(PlatformPng, HeaderTellsWhichPicturesAreMasked) {
-  const std::pair<const char*, bool> cases[] = {
-      {"alpha_rgba.png", true},   {"palette_trns.png", true},
-      {"grey16_alpha.png", true}, {"palette2.png", false},
-      {"grey1.png", false},       {"rgb16.png", false},
-      {"interlaced.png", false},  {"mask_rgb.png", false},
-  };
-  for (const auto& [file, alpha] : cases) {
-    SCOPED_TRACE(file);
-    const auto d = Fixture(file);
-    EXPECT_EQ(plat::PngHasAlpha(d.data(), d.size()), alpha);
-    // A cut file is refused or still read right, never read wrong.
-    for (std::size_t n = 0; n < d.size(); ++n) {
-      const auto cut = plat::PngHasAlpha(d.data(), n);
-      if (cut) {
-        EXPECT_EQ(*cut, alpha) << "cut at " << n;
-      }
-    }
-  }
-  std::vector<std::uint8_t> noise(64, 0x5a);
-  EXPECT_FALSE(plat::PngHasAlpha(noise.data(), noise.size()));
-  EXPECT_FALSE(plat::PngHasAlpha(nullptr, 0));
-}
-
 TEST(PlatformPng, StripsCutLeftToRightThenDown) {
   // 5 x 4 pixels hold 2 x 2 whole cells of 2 x 2; each pixel names itself.
   Pixels px{5, 4, {}};

@@ -10,8 +10,9 @@ using plat::P;
 
 namespace {
 
-// A squared motion above this in one frame, more than 32 pixels along an
-// axis, is a fast mouse that shakes the scene and startles the swarm.
+// A motion in one frame whose squared length is above this, a distance of
+// more than 32 pixels, is a fast mouse that shakes the scene and startles
+// the swarm.
 constexpr int FastMotion = 1024;
 
 }  // namespace

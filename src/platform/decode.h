@@ -38,10 +38,6 @@ std::vector<Rect> CellRects(int pw, int ph, int w, int h, int first, int count);
 std::vector<Pixels> CutCells(const Pixels& px, int w, int h, int first,
                              int count);
 
-// Whether a PNG brings its own alpha: an alpha channel or a transparency
-// chunk. Pictures without it are masked. nullopt when the header is broken.
-std::optional<bool> PngHasAlpha(const std::uint8_t* data, std::size_t size);
-
 // 16-bit interleaved samples at the file's own rate, 1 or 2 channels.
 struct Pcm {
   int rate = 0;

@@ -16,7 +16,7 @@ struct InputState {
   int mouse_x = 0, mouse_y = 0;  // last place seen, outside the window too
   bool left_down = false;
   int left_hits = 0;      // presses since the last read
-  std::set<int> held;     // key codes (SDL keycodes; Escape is 27)
+  std::set<int> held;     // key codes (a key's character; Escape is 27)
   std::deque<int> queue;  // typed characters, oldest first
   bool close_request = false;
   // Unlike a close request, which the help screen takes as "close help", an

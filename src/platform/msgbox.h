@@ -1,5 +1,6 @@
 // The message box drawn inside the game window, for where the desktop cannot
-// show one of its own (and for the browser, which has none that fits). It
+// show one of its own. The page shows a dialog of its own instead but
+// answers it by the same rules, through a host that draws nothing. It
 // knows nothing of SDL: its layout and answers are plain functions of the
 // text and the input, it paints through a Painter and runs modally through a
 // BoxHost, and each platform supplies those two with its own primitives.

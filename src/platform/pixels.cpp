@@ -1,43 +1,10 @@
 // Plain pixel work shared by every platform: the black mask of pictures
-// without alpha, cutting a strip into cells, and reading from a PNG's header
-// whether it brings its own alpha (a browser decodes the picture itself but
-// the mask must follow the same rule as on the desktop).
+// without alpha, and cutting a strip into cells.
 #include <cstring>
 
 #include "platform/decode.h"
 
 namespace plat {
-
-namespace {
-std::uint32_t BigEndian32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 |
-         std::uint32_t{p[2]} << 8 | p[3];
-}
-}  // namespace
-
-std::optional<bool> PngHasAlpha(const std::uint8_t* data, std::size_t size) {
-  static constexpr std::uint8_t Signature[8] = {0x89, 'P',  'N',  'G',
-                                                '\r', '\n', 0x1a, '\n'};
-  constexpr std::size_t HeaderEnd = 8 + 8 + 13;  // signature, IHDR chunk
-  if (!data || size < HeaderEnd ||
-      std::memcmp(data, Signature, sizeof Signature) != 0 ||
-      std::memcmp(data + 12, "IHDR", 4) != 0)
-    return std::nullopt;
-  constexpr std::uint8_t AlphaBit = 4;  // grey + alpha, RGBA
-  if (data[8 + 8 + 9] & AlphaBit) return true;
-  // A transparency chunk, if any, comes before the first image data.
-  std::size_t pos = 8;
-  while (pos + 8 <= size) {
-    const std::uint32_t len = BigEndian32(data + pos);
-    const std::uint8_t* type = data + pos + 4;
-    if (std::memcmp(type, "tRNS", 4) == 0) return true;
-    if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0)
-      return false;
-    if (len > size - pos - 8) break;
-    pos += 8 + std::size_t{len} + 4;  // length, type, data, CRC
-  }
-  return std::nullopt;
-}
 
 void MaskBlack(Pixels& px) {
   const int w = px.w, h = px.h;

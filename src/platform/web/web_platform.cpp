@@ -27,10 +27,9 @@
 
 // The page's side. Files arrive asynchronously: the game waits for them as
 // it waits on the desktop's disk, the page staying responsive meanwhile.
-// Buffers handed over are malloc'd by the page and freed here.
-// A picture's size; 0 when it cannot be had. It waits for the pictures to
-// arrive as the game waits on the desktop's disk, the page staying
-// responsive meanwhile.
+// The page reads and writes the game's own buffers in the WebAssembly's
+// memory; it allocates nothing there.
+// A picture's size; 0 when it cannot be had.
 EM_ASYNC_JS(int, wm_picture, (const char* path, int* wh), {
   const pic = await Wingmere.picture(UTF8ToString(path));
   if (!pic) return 0;
@@ -188,8 +187,6 @@ class WebPlatform final : public PlatformBase {
     if (chn != 0) wm_stop(static_cast<double>(chn));
   }
 
-  // A page is closed by the browser, which asks the game nothing: no close
-  // request ever comes.
   void ShowPointer() override { wm_pointer(1); }
   void HidePointer() override { wm_pointer(0); }
   // A page cannot move the system pointer: the game's pointer (the net) is
@@ -266,7 +263,8 @@ class WebPlatform final : public PlatformBase {
   }
 
   // The page's queue holds three numbers an event, in the plain events' own
-  // kinds; anything else is dropped.
+  // kinds; anything else is dropped. A page is closed by the browser, which
+  // asks the game nothing: no close request ever comes.
   void Collect(std::vector<InputEvent>& out) override {
     constexpr int Max = 3 * 64;
     int buf[Max];
