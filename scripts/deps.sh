@@ -20,8 +20,9 @@ case "${1:-}" in
 --test)
   pkgs+=(googletest libgtest-dev xvfb xauth xdotool x11-utils imagemagick
          clang-format)
-  # The menu entry and metadata checks, the package, full screen under a WM.
-  pkgs+=(desktop-file-utils appstream dpkg-dev file lintian openbox) ;;
+  # The menu entry and metadata checks, the package, full screen under a WM;
+  # the docs' check (python3).
+  pkgs+=(desktop-file-utils appstream dpkg-dev file lintian openbox python3) ;;
 --fuzz)
   pkgs+=(clang libclang-rt-14-dev) ;;
 --web)
