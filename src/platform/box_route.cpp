@@ -42,7 +42,7 @@ BoxEvent BoxRoute::Route(const InputEvent& ev) {
       const auto it = keys_.find(ev.a);
       return {BoxEvent::KeyUp, it == keys_.end() ? BoxKey::Other : it->second};
     }
-    case InputKind::Forget:
+    case InputKind::FocusChange:
       game_.push_back(ev);
       return {BoxEvent::Redraw};
     case InputKind::Close:

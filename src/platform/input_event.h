@@ -8,15 +8,15 @@
 namespace plat {
 
 enum class InputKind : std::uint8_t {
-  Move = 1,       // x, y in canvas pixels, unclamped
-  Button = 2,     // the button (ButtonLeft...), 1 pressed / 0 released
-  KeyDown = 3,    // key code (0: a character typed without a key), character
-  KeyUp = 4,      // key code
-  Forget = 5,     // the window lost or regained the focus
-  Jump = 6,       // x, y: the pointer put there without a path between
-  Close = 7,      // the player asks the window to close
-  KeyRepeat = 8,  // a held key's auto-repeat: key code, character
-  End = 9,        // the system asks the program to end (SIGTERM, a logout)
+  Move = 1,         // x, y in canvas pixels, unclamped
+  Button = 2,       // the button (ButtonLeft...), 1 pressed / 0 released
+  KeyDown = 3,      // key code (0: a character typed without a key), character
+  KeyUp = 4,        // key code
+  FocusChange = 5,  // the focus was lost or gained: held keys are let go
+  Jump = 6,         // x, y: the pointer put there without a path between
+  Close = 7,        // the player asks the window to close
+  KeyRepeat = 8,    // a held key's auto-repeat: key code, character
+  End = 9,          // the system asks the program to end (SIGTERM, a logout)
 };
 constexpr int InputKindFirst = 1, InputKindLast = 9;
 
@@ -56,8 +56,8 @@ constexpr InputEvent KeyUp(int key) {
 constexpr InputEvent Typed(int ch) {
   return {InputKind::KeyDown, 0, ch};
 }
-constexpr InputEvent FocusLost() {
-  return {InputKind::Forget, 0, 0};
+constexpr InputEvent FocusChanged() {
+  return {InputKind::FocusChange, 0, 0};
 }
 constexpr InputEvent CloseRequest() {
   return {InputKind::Close, 0, 0};

@@ -69,7 +69,7 @@ void ApplyEvent(InputState& in, const InputEvent& ev) {
     case InputKind::KeyUp:
       in.held.erase(ev.a);
       break;
-    case InputKind::Forget:
+    case InputKind::FocusChange:
       in.Forget();
       break;
     case InputKind::Close:

@@ -22,7 +22,6 @@ struct InputState {
   // Unlike a close request, which the help screen takes as "close help", an
   // end request stays until the game has ended.
   bool end_request = false;
-  bool exposed = false;  // the window needs drawing again
   // Where the pointer last landed without a path, until read.
   bool landed = false;
   int land_x = 0, land_y = 0;

@@ -58,6 +58,30 @@ test('only the page\'s own scripts run, and play breaks no rule of the page',
   }
 });
 
+test('leaving the page lets go of a held key', async () => {
+  const page = await browser.newPage();
+  try {
+    await page.goto(url);
+    await until(page, 'the help screen', () => wingmereTest.state === 'help');
+    await page.keyboard.press('a');
+    await until(page, 'play', () => wingmereTest.frames > 10);
+    // Escape goes down and the page loses the focus before the next frame
+    // takes either in: the game must not find Escape held, which would end
+    // the game.
+    const frames = await page.evaluate(() => {
+      window.dispatchEvent(new KeyboardEvent('keydown',
+                                             {key: 'Escape', code: 'Escape'}));
+      window.dispatchEvent(new Event('blur'));
+      return wingmereTest.frames;
+    });
+    await until(page, 'play to go on or stop', n =>
+      wingmereTest.frames > n + 30 || wingmereTest.state !== 'play', frames);
+    assert.equal(await page.evaluate(() => wingmereTest.state), 'play');
+  } finally {
+    await page.close();
+  }
+});
+
 test('without the test mode there are no hooks, and the game plays',
      async () => {
   const page = await browser.newPage();

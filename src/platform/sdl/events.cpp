@@ -74,7 +74,7 @@ void TranslateEvent(const SDL_Event& ev, const Letterbox& box,
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          out.push_back(ev::FocusLost());
+          out.push_back(ev::FocusChanged());
           break;
         default:
           break;

@@ -64,7 +64,7 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   bool Graphics() override {
     if (window_.IsOpen()) return true;
     if (!window_.Open(title_, options_.fullscreen, probe_)) return false;
-    if (options_.fullscreen) input_.exposed = true;
+    if (options_.fullscreen) exposed_ = true;
     if (const char* failed = canvas_.Open(window_.Renderer())) {
       std::fprintf(stderr, "wingmere2: %s: %s\n", failed, SDL_GetError());
       CloseWindow();
@@ -137,7 +137,7 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   void Await(int ms) override {
     // Waits without taking the event: the take-in reads it with the rest.
     SDL_WaitEventTimeout(nullptr, ms < 0 ? 0 : ms);
-    if (input_.exposed && canvas_.IsOpen()) {
+    if (exposed_ && canvas_.IsOpen()) {
       PrepareShow();
       Show();
     }
@@ -183,7 +183,7 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   void PrepareShow() override { canvas_.PrepareShow(); }
   void Show() override {
     canvas_.Show();
-    input_.exposed = false;
+    exposed_ = false;
   }
   // The window's own events are dealt with here; the rest become the game's
   // plain events, appended to `out`.
@@ -191,7 +191,7 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
     const WindowNews news = window_.Translate(ev, out);
     if (news.canvas_lost) canvas_.Forget();
     if (news.audio_gone) audio_->DeviceRemoved(news.audio_device);
-    if (news.exposed) input_.exposed = true;
+    if (news.exposed) exposed_ = true;
     return news.redraw;
   }
 
@@ -211,6 +211,7 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   std::string title_;
   FrameSchedule schedule_;
   bool end_taken_ = false;  // the end signal has entered as input
+  bool exposed_ = false;    // the window needs showing again
 };
 
 // The game opens its pictures and sounds by relative names: the folder that

@@ -62,9 +62,9 @@ function watchKeys() {
   // focus does on the desktop.
   window.addEventListener('blur', () => {
     held.clear();
-    push(Input.Forget, 0, 0);
+    push(Input.FocusChange, 0, 0);
   });
-  window.addEventListener('focus', () => push(Input.Forget, 0, 0));
+  window.addEventListener('focus', () => push(Input.FocusChange, 0, 0));
 }
 
 function watchPointer() {
