@@ -118,6 +118,9 @@ for ((k = 0; k < 500; k++)); do
 done
 (
   trap 'kill "$mover" 2>/dev/null; exit 0' TERM
+  # On a busy machine the mover must not wait behind builds for its turn, or
+  # frames see no movement and a new swarm comes in. Only root may raise it.
+  renice -n -10 -p "$BASHPID" >/dev/null 2>&1 || true
   while :; do
     xdotool "${chain[@]}" &
     mover=$!
