@@ -4,7 +4,8 @@
 #   bash scripts/deps.sh --test       # and run the tests
 #   bash scripts/deps.sh --fuzz       # and fuzz the loaders (tests/fuzz/run.sh)
 #   bash scripts/deps.sh --web        # and build the web page (web.sh)
-#   bash scripts/deps.sh --web-test   # and play it in Chromium (tests/web)
+#   bash scripts/deps.sh --web-test   # and play it in Chromium, Firefox and
+#                                     # WebKitGTK (tests/web)
 #   bash scripts/deps.sh --package    # and build the Debian package
 #   bash scripts/deps.sh --release    # and make the release (release.sh)
 # Root runs apt-get directly; anyone else through sudo.
@@ -28,8 +29,10 @@ case "${1:-}" in
 --web)
   web=(emcc:emscripten python3:python3 cwebp:webp) ;;
 --web-test)
+  # WebKitWebDriver drives WebKitGTK's MiniBrowser, which needs an X server.
   web=(emcc:emscripten python3:python3 cwebp:webp chromium:chromium
-       node:nodejs npm:npm) ;;
+       node:nodejs npm:npm firefox-esr:firefox-esr
+       WebKitWebDriver:webkit2gtk-driver Xvfb:xvfb) ;;
 --package)
   # scripts/make-deb.sh reads the dependencies with dpkg-shlibdeps.
   pkgs+=(dpkg-dev file) ;;

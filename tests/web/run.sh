@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Plays the built web page in Debian's Chromium, headless, driven by
-# puppeteer-core (which never downloads a browser of its own).
+# puppeteer-core (which never downloads a browser of its own); then the
+# game's main paths in each engine: Chromium, Firefox ESR (puppeteer-core
+# over WebDriver BiDi) and WebKitGTK's MiniBrowser (WebKitWebDriver under
+# an Xvfb of its own). WINGMERE_ENGINES=firefox,... picks the engines.
 # Usage: bash tests/web/run.sh SITE_DIR [OUT_DIR]   (WINGMERE_WEB_SMOKE=1: a smoke check)
 # OUT_DIR (default: SITE_DIR/../browser-test) receives the screenshots.
 # WINGMERE_RECORD_SAMPLE names the native build's tests/record_sample, whose
@@ -52,3 +55,5 @@ WINGMERE_URL="http://127.0.0.1:$PORT/?test" WINGMERE_OUT="$out" \
   WINGMERE_SITE="$site" \
   node --test game.test.mjs files.test.mjs page.test.mjs offline.test.mjs \
     touch.test.mjs replay.test.mjs
+# Each engine on a host of its own, which its offline step stops.
+WINGMERE_SITE="$site" node --test engines.test.mjs

@@ -1,0 +1,282 @@
+// One small driver for each of the three browser engines, all with the same
+// few calls, so that the same game steps run in each: Chromium and Firefox
+// through puppeteer-core (DevTools and WebDriver BiDi), WebKitGTK's
+// MiniBrowser through WebKitWebDriver, spoken to in plain W3C WebDriver
+// over fetch, under an Xvfb of its own.
+//
+//   const e = await openEngine('webkit');
+//   await e.goto(url); await e.until('help', () => ...); await e.key('a');
+//
+// Coordinates are the page's CSS pixels in the viewport. A call the engine
+// cannot make throws Unsupported, which the tests report as skipped.
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import puppeteer from 'puppeteer-core';
+
+import {launch} from './browser.mjs';
+
+export const Engines = ['chromium', 'firefox', 'webkit'];
+const Viewport = {width: 1000, height: 800};
+const MiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+export class Unsupported extends Error {}
+
+// The page's errors as the tests read them: uncaught exceptions and
+// console errors, recorded in the page from its first script on where the
+// engine lets a script run first, else from the moment the driver asks.
+function watchErrors() {
+  if (window.pageErrors) return;
+  window.pageErrors = [];
+  window.addEventListener('error', e => pageErrors.push(
+    `exception: ${e.message}`));
+  window.addEventListener('unhandledrejection', e => pageErrors.push(
+    `rejection: ${e.reason}`));
+  const error = console.error.bind(console);
+  console.error = (...a) => {
+    pageErrors.push(`console: ${a.join(' ')}`);
+    error(...a);
+  };
+}
+
+// Polls `fn(arg)` in the page until it returns something truthy.
+async function poll(e, what, fn, arg, seconds) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const v = await e.eval(fn, arg);
+    if (v) return v;
+    if (Date.now() > deadline) {
+      const state = await e.eval(() => JSON.stringify(window.wingmereTest && {
+        state: wingmereTest.state, frames: wingmereTest.frames,
+        box: wingmereTest.box}));
+      throw new Error(`${e.name}: timed out waiting for ${what}; page: ${state}`);
+    }
+    await new Promise(r => setTimeout(r, 25));
+  }
+}
+
+// --- Chromium and Firefox: puppeteer-core ---------------------------------
+
+async function puppeteerEngine(name) {
+  let browser, close;
+  if (name === 'chromium') {
+    browser = await launch();
+    close = () => browser.closeAll();
+  } else {
+    browser = await puppeteer.launch({
+      product: 'firefox', protocol: 'webDriverBiDi',
+      executablePath: '/usr/bin/firefox-esr', headless: true,
+    });
+    close = () => browser.close();
+  }
+  const page = await browser.newPage();
+  // Chromium emulates a touch screen beside the mouse; Firefox's window
+  // takes touch as it is.
+  await page.setViewport({...Viewport, hasTouch: name === 'chromium'});
+  await page.evaluateOnNewDocument(watchErrors);
+  let other = null;
+  // Firefox's WebDriver BiDi refuses a touch on Linux or lets it pass
+  // unseen by the page: a tap would test nothing.
+  const noTouch = () => {
+    if (name === 'firefox')
+      throw new Unsupported('firefox: WebDriver BiDi gives the page no touch');
+  };
+  const e = {
+    name,
+    version: await browser.version(),
+    async goto(url) {
+      await page.goto(url, {waitUntil: 'domcontentloaded', timeout: 120000});
+    },
+    async reload() {
+      await page.reload({waitUntil: 'domcontentloaded', timeout: 120000});
+    },
+    eval: (fn, arg) => page.evaluate(fn, arg),
+    until: (what, fn, arg, seconds = 60) => poll(e, what, fn, arg, seconds),
+    key: k => page.keyboard.press(k),
+    move: (x, y) => page.mouse.move(x, y),
+    async click(x, y) {
+      await page.mouse.click(x, y);
+    },
+    async mouseHold(x, y, ms, dx = 0) {
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+      await new Promise(r => setTimeout(r, ms));
+      await page.mouse.move(x + dx, y, {steps: 5});
+      await page.mouse.up();
+    },
+    async rightClick(x, y) {
+      await page.mouse.click(x, y, {button: 'right'});
+    },
+    async tap(x, y) {
+      noTouch();
+      await page.touchscreen.tap(x, y);
+    },
+    async touchHold(x, y, ms) {
+      noTouch();
+      await page.touchscreen.touchStart(x, y);
+      await new Promise(r => setTimeout(r, ms));
+      await page.touchscreen.touchEnd();
+    },
+    async hide() {
+      other = await browser.newPage();
+      await other.bringToFront();
+    },
+    async show() {
+      await other.close();
+      other = null;
+      await page.bringToFront();
+    },
+    close,
+  };
+  return e;
+}
+
+// --- WebKit: W3C WebDriver over fetch -------------------------------------
+
+const freePort = () => new Promise((resolve, reject) => {
+  const s = net.createServer();
+  s.on('error', reject);
+  s.listen(0, '127.0.0.1', () => {
+    const {port} = s.address();
+    s.close(() => resolve(port));
+  });
+});
+
+// An X server on the first free display, which it names on a pipe.
+function startXvfb() {
+  return new Promise((resolve, reject) => {
+    const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x900x24',
+                             '-nolisten', 'tcp'],
+                    {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
+    let text = '', err = '';
+    x.stdio[3].on('data', d => {
+      text += d;
+      if (text.includes('\n')) resolve({x, display: ':' + text.trim()});
+    });
+    x.stderr.on('data', d => { err += d; });
+    x.on('exit', code => reject(new Error(`Xvfb ended (${code}): ${err}`)));
+  });
+}
+
+const WebDriverKeys = {Enter: '\uE007', Escape: '\uE00C'};
+
+async function webkitEngine() {
+  if (!fs.existsSync(MiniBrowser)) throw new Error(`webkit: no ${MiniBrowser}`);
+  const {x, display} = await startXvfb();
+  const port = await freePort();
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`],
+                       {stdio: 'ignore', env: {...process.env, DISPLAY: display}});
+  const base = `http://127.0.0.1:${port}`;
+  const stop = () => {
+    driver.kill();
+    x.kill();
+  };
+  async function call(method, where, body) {
+    const r = await fetch(base + where, {
+      method, headers: {'content-type': 'application/json'},
+      body: body === undefined ? undefined : JSON.stringify(body)});
+    const v = (await r.json()).value;
+    if (!r.ok) {
+      const text = `webkit: ${method} ${where}: ${v?.error}: ${v?.message}`;
+      throw v?.error === 'unsupported operation' ? new Unsupported(text)
+                                                 : new Error(text);
+    }
+    return v;
+  }
+  try {
+    for (let i = 0; ; ++i) {
+      try {
+        if ((await fetch(base + '/status')).ok) break;
+      } catch {
+        if (i > 600) throw new Error('webkit: WebKitWebDriver did not start');
+        await new Promise(r => setTimeout(r, 50));
+      }
+    }
+    const session = await call('POST', '/session', {capabilities: {alwaysMatch: {
+      'webkitgtk:browserOptions': {
+        binary: MiniBrowser,
+        args: ['--automation',
+               `--geometry=${Viewport.width}x${Viewport.height}`]}}}});
+    const s = `/session/${session.sessionId}`;
+    const actions = async list => {
+      await call('POST', `${s}/actions`, {actions: list});
+      await call('DELETE', `${s}/actions`);
+    };
+    const pointer = (type, steps) => ({
+      type: 'pointer', id: type, parameters: {pointerType: type},
+      actions: steps});
+    const at = (x, y) => ({type: 'pointerMove', x: Math.round(x),
+                           y: Math.round(y), origin: 'viewport'});
+    const pause = ms => ({type: 'pause', duration: ms});
+    const e = {
+      name: 'webkit',
+      version: `MiniBrowser ${session.capabilities.browserVersion}`,
+      async goto(url) {
+        await call('POST', `${s}/url`, {url});
+        await e.eval(watchErrors);
+      },
+      async reload() {
+        await call('POST', `${s}/refresh`, {});
+        await e.eval(watchErrors);
+      },
+      // The function runs as the page's own; what it gives back (awaited)
+      // comes back as JSON.
+      async eval(fn, arg) {
+        const v = await call('POST', `${s}/execute/async`, {
+          script: `const done = arguments[1];
+                   Promise.resolve().then(() => (${fn})(arguments[0]))
+                     .then(v => done({v}), e => done({e: String(e)}));`,
+          args: [arg ?? null]});
+        if ('e' in v) throw new Error(`webkit: in the page: ${v.e}`);
+        return v.v;
+      },
+      until: (what, fn, arg, seconds = 60) => poll(e, what, fn, arg, seconds),
+      key: k => actions([{type: 'key', id: 'k', actions: [
+        {type: 'keyDown', value: WebDriverKeys[k] ?? k},
+        {type: 'keyUp', value: WebDriverKeys[k] ?? k}]}]),
+      move: (x, y) => actions([pointer('mouse', [at(x, y)])]),
+      click: (x, y) => actions([pointer('mouse', [
+        at(x, y), {type: 'pointerDown', button: 0},
+        {type: 'pointerUp', button: 0}])]),
+      mouseHold: (x, y, ms, dx = 0) => actions([pointer('mouse', [
+        at(x, y), {type: 'pointerDown', button: 0}, pause(ms),
+        at(x + dx, y), {type: 'pointerUp', button: 0}])]),
+      rightClick: (x, y) => actions([pointer('mouse', [
+        at(x, y), {type: 'pointerDown', button: 2},
+        {type: 'pointerUp', button: 2}])]),
+      // WebKitGTK's driver turns touch actions into the mouse's: a tap
+      // would test the mouse again, so touch is refused here.
+      tap() {
+        throw new Unsupported('webkit: WebKitWebDriver gives touch as a mouse');
+      },
+      touchHold() {
+        throw new Unsupported('webkit: WebKitWebDriver gives touch as a mouse');
+      },
+      // A minimised window's page is hidden; a window given its size again
+      // is shown.
+      async hide() {
+        await call('POST', `${s}/window/minimize`, {});
+      },
+      async show() {
+        await call('POST', `${s}/window/rect`, Viewport);
+      },
+      async close() {
+        try {
+          await call('DELETE', s);
+        } finally {
+          stop();
+        }
+      },
+    };
+    return e;
+  } catch (err) {
+    stop();
+    throw err;
+  }
+}
+
+export async function openEngine(name) {
+  if (name === 'webkit') return webkitEngine();
+  if (name === 'chromium' || name === 'firefox') return puppeteerEngine(name);
+  throw new Error(`no engine ${name}; engines: ${Engines.join(', ')}`);
+}
