@@ -20,10 +20,10 @@ const Msg2 = 'Du Vandale! Einfach auf die Scheibe hauen!\n' +
              'würden dir jetzt zur Strafe einer weggenommen!';
 const HoldMs = 1200;  // longer than any engine's long-press delay
 
-// Runs `step`; an engine that cannot take it skips the test, saying why.
-async function unless(t, step) {
+// Runs `act`; an engine that cannot take it skips the test, saying why.
+async function unless(t, act) {
   try {
-    await step();
+    await act();
     return true;
   } catch (err) {
     if (!(err instanceof Unsupported)) throw err;
@@ -80,11 +80,26 @@ for (const name of engines) {
       await e.until(`${k} more frames`,
                     ([n, k]) => wingmereTest.frames >= n + k, [n, k]);
     };
+    // A step after a failed one is not tried: it would wait its whole bound
+    // on a page already known broken.
+    let failed = null;
+    const step = (title, fn) => test(`${name}: ${title}`, async t => {
+      if (failed) {
+        t.skip(`${name}: not tried after "${failed}" failed`);
+        return;
+      }
+      try {
+        await fn(t);
+      } catch (err) {
+        failed = title;
+        throw err;
+      }
+    });
     const noErrors = async () =>
       assert.deepEqual(await e.eval(() => window.pageErrors), [],
                        `${name}: the page reported errors`);
 
-    test(`${name}: the help screen shows all thirteen species`, async () => {
+    step('the help screen shows all thirteen species', async () => {
       await state('help');
       assert.ok(clear(await pixels(2, 2, 1, 1)), `${name}: corner not clear`);
       const strips = await e.eval(re => new Set(wingmereTest.draws
@@ -98,7 +113,7 @@ for (const name of engines) {
       }
     });
 
-    test(`${name}: a key leaves the help screen for the scene`, async () => {
+    step('a key leaves the help screen for the scene', async () => {
       await e.key('a');
       await state('play');
       await e.until('the scene', () => wingmereTest.draws.some(
@@ -107,7 +122,7 @@ for (const name of engines) {
       assert.ok(left < 30, `${name}: scene not drawn (${left} still clear)`);
     });
 
-    test(`${name}: butterflies fly in and move`, async () => {
+    step('butterflies fly in and move', async () => {
       await e.move(...await point(30, 560));
       const first = await e.until('butterflies', re => {
         const b = wingmereTest.draws.filter(d => new RegExp(re).test(d.path));
@@ -119,7 +134,7 @@ for (const name of engines) {
                     [Butterfly.source, first]);
     });
 
-    test(`${name}: a stroke on the glass pane scolds in a box; Return ` +
+    step('a stroke on the glass pane scolds in a box; Return ' +
          'closes it', async () => {
       await e.click(...await point(545, 422));
       const box = await e.until('the box', () => wingmereTest.box);
@@ -158,7 +173,7 @@ for (const name of engines) {
       }
     }
 
-    test(`${name}: a long press or right click of the mouse opens no menu ` +
+    step('a long press or right click of the mouse opens no menu ' +
          'and selects nothing', async () => {
       await noMenuNorSelection(async () => {
         const [x, y] = await point(30, 560);
@@ -167,14 +182,14 @@ for (const name of engines) {
       });
     });
 
-    test(`${name}: a long press of a finger opens no menu and selects ` +
+    step('a long press of a finger opens no menu and selects ' +
          'nothing', async t => {
       await noMenuNorSelection(() => unless(t, async () => {
         await e.touchHold(...await point(30, 560), HoldMs);
       }));
     });
 
-    test(`${name}: a tap leaves the help screen`, async t => {
+    step('a tap leaves the help screen', async t => {
       await e.key('?');
       await state('help');
       const tapped = await unless(t, async () => {
@@ -187,7 +202,7 @@ for (const name of engines) {
       }
     });
 
-    test(`${name}: a hidden page draws nothing; shown again it plays on`,
+    step('a hidden page draws nothing; shown again it plays on',
          async t => {
       if (!await unless(t, () => e.hide())) return;
       await e.until('the page hidden', () => document.hidden);
@@ -203,7 +218,7 @@ for (const name of engines) {
       await noErrors();
     });
 
-    test(`${name}: after one visit the game plays without a network`,
+    step('after one visit the game plays without a network',
          async t => {
       if (!await e.eval(() => !!navigator.serviceWorker)) {
         t.skip(`${name}: no service worker for http://127.0.0.1`);
