@@ -29,12 +29,13 @@ jobs=$(nproc)
 cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=Release \
   -DWINGMERE_TESTS=OFF >/dev/null
 cmake --build build-web/native -j"$jobs" --target assets web_assets
-# The atlas as lossy WebP at quality 85 with lossless alpha, so the mask's
+# The atlases as lossy WebP at quality 85 with lossless alpha, so the mask's
 # edges stay exact (sizes and difference scores in
 # docs/performance-web.md); -exact keeps the colour under transparent pixels.
 web=build-web/native/web
-cwebp -quiet -q 85 -m 6 -exact -metadata none "$web/pictures.pam" \
-  -o "$web/pictures.webp"
+for pam in "$web"/pictures-*.pam; do
+  cwebp -quiet -q 85 -m 6 -exact -metadata none "$pam" -o "${pam%.pam}.webp"
+done
 
 # The game in WebAssembly, with the page around it, then the folder.
 stage=$PWD/build-web/stage

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "app_icon.h"
 #include "canvas.h"
+#include "layout.h"
 #include "platform/decode.h"
 #include "platform/read_file.h"
 
@@ -39,16 +41,57 @@ void Write(const std::filesystem::path& path,
   Write(path, bytes.data(), bytes.size());
 }
 
+// A piece of a picture in one of the atlases: the pixels at (px, py) of
+// the picture, placed at (x, y) of its atlas.
 struct Placed {
   std::string path;
   plat::Pixels px;
+  int atlas = 0, px_x = 0, px_y = 0;
   int x = 0, y = 0;
 };
 
-// Shelves, tallest pictures first; each goes on the first shelf with room.
-int Pack(std::vector<Placed>& all) {
-  std::vector<Placed*> order;
-  for (Placed& p : all) order.push_back(&p);
+// The page fetches the help screen's atlas first, then the other while the
+// player reads: the help screen draws each species' first cell and its
+// badge, nothing else.
+constexpr int kHelpAtlas = 0, kPlayAtlas = 1;
+constexpr const char* kAtlasNames[] = {"pictures-help", "pictures-play"};
+
+plat::Pixels Crop(const plat::Pixels& from, int x, int y, int w, int h) {
+  plat::Pixels out{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4)};
+  for (int r = 0; r < h; ++r)
+    std::memcpy(&out.rgba[std::size_t(r) * w * 4],
+                &from.rgba[(std::size_t(y + r) * from.w + x) * 4],
+                std::size_t(w) * 4);
+  return out;
+}
+
+// "img/<digits>.png" with prefix "img/" is a species' strip; with "img/t",
+// its badge.
+bool Named(const std::string& path, const std::string& prefix) {
+  const std::string ext = ".png";
+  if (!path.starts_with(prefix) || !path.ends_with(ext) ||
+      path.size() == prefix.size() + ext.size())
+    return false;
+  return std::all_of(path.begin() + prefix.size(), path.end() - ext.size(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A picture's pieces: a species' strip gives its first cell to the help
+// screen's atlas, a badge goes there whole, everything else to play's.
+void Split(const std::string& path, plat::Pixels px, std::vector<Placed>& out) {
+  if (Named(path, "img/t")) {
+    out.push_back({path, std::move(px), kHelpAtlas});
+  } else if (Named(path, "img/") && px.w > layout::CellW) {
+    out.push_back({path, Crop(px, 0, 0, layout::CellW, px.h), kHelpAtlas});
+    out.push_back({path, Crop(px, layout::CellW, 0, px.w - layout::CellW, px.h),
+                   kPlayAtlas, layout::CellW, 0});
+  } else {
+    out.push_back({path, std::move(px), kPlayAtlas});
+  }
+}
+
+// Shelves, tallest pieces first; each goes on the first shelf with room.
+int Pack(std::vector<Placed*>& order) {
   std::stable_sort(order.begin(), order.end(),
                    [](auto* a, auto* b) { return a->px.h > b->px.h; });
   struct Shelf {
@@ -74,36 +117,68 @@ int Pack(std::vector<Placed>& all) {
   return height - kGap;
 }
 
-void WriteAtlas(const std::filesystem::path& out_dir,
-                const std::filesystem::path& web_dir,
-                const std::vector<std::string>& pictures) {
-  std::vector<Placed> all;
-  for (const std::string& path : pictures) {
-    const auto bytes = plat::ReadFile((out_dir / path).string());
-    auto px =
-        bytes ? plat::DecodePng(bytes->data(), bytes->size()) : std::nullopt;
-    if (!px) throw std::runtime_error("cannot read " + path);
-    all.push_back({path, std::move(*px)});
-  }
-  const int h = Pack(all);
+void WritePam(const std::filesystem::path& path,
+              const std::vector<Placed*>& pieces, int h) {
   std::vector<std::uint8_t> rgba(std::size_t(kAtlasW) * h * 4, 0);
-  std::string index = "{";
-  for (const Placed& p : all) {
-    for (int y = 0; y < p.px.h; ++y)
-      std::memcpy(&rgba[(std::size_t(p.y + y) * kAtlasW + p.x) * 4],
-                  &p.px.rgba[std::size_t(y) * p.px.w * 4],
-                  std::size_t(p.px.w) * 4);
-    index += (index.size() > 1 ? ",\n \"" : "\"") + p.path + "\": [" +
-             std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
-             std::to_string(p.px.w) + ", " + std::to_string(p.px.h) + "]";
-  }
-  Write(web_dir / "pictures.json", index + "}\n");
+  for (const Placed* p : pieces)
+    for (int y = 0; y < p->px.h; ++y)
+      std::memcpy(&rgba[(std::size_t(p->y + y) * kAtlasW + p->x) * 4],
+                  &p->px.rgba[std::size_t(y) * p->px.w * 4],
+                  std::size_t(p->px.w) * 4);
   const std::string head =
       "P7\nWIDTH " + std::to_string(kAtlasW) + "\nHEIGHT " + std::to_string(h) +
       "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
   std::vector<std::uint8_t> pam(head.begin(), head.end());
   pam.insert(pam.end(), rgba.begin(), rgba.end());
-  Write(web_dir / "pictures.pam", pam);
+  Write(path, pam);
+}
+
+// pictures.json: the atlases' names, and each picture's width, height and
+// pieces, each [atlas, x, y in the atlas, x, y in the picture, w, h].
+std::string Index(const std::vector<std::string>& pictures,
+                  const std::vector<Placed>& all,
+                  const std::map<std::string, std::pair<int, int>>& sizes) {
+  std::string index = "{\"atlases\": [\"" + std::string(kAtlasNames[0]) +
+                      "\", \"" + kAtlasNames[1] + "\"],\n \"pictures\": {";
+  const auto n = [](int v) { return std::to_string(v); };
+  for (const std::string& path : pictures) {
+    const auto [w, h] = sizes.at(path);
+    index += (index.back() == '{' ? "\n  \"" : ",\n  \"") + path + "\": [" +
+             n(w) + ", " + n(h) + ", [";
+    bool first = true;
+    for (const Placed& p : all) {
+      if (p.path != path) continue;
+      index += (first ? "[" : ", [") + n(p.atlas) + ", " + n(p.x) + ", " +
+               n(p.y) + ", " + n(p.px_x) + ", " + n(p.px_y) + ", " + n(p.px.w) +
+               ", " + n(p.px.h) + "]";
+      first = false;
+    }
+    index += "]]";
+  }
+  return index + "}}\n";
+}
+
+void WriteAtlases(const std::filesystem::path& out_dir,
+                  const std::filesystem::path& web_dir,
+                  const std::vector<std::string>& pictures) {
+  std::vector<Placed> all;
+  std::map<std::string, std::pair<int, int>> sizes;
+  for (const std::string& path : pictures) {
+    const auto bytes = plat::ReadFile((out_dir / path).string());
+    auto px =
+        bytes ? plat::DecodePng(bytes->data(), bytes->size()) : std::nullopt;
+    if (!px) throw std::runtime_error("cannot read " + path);
+    sizes[path] = {px->w, px->h};
+    Split(path, std::move(*px), all);
+  }
+  for (int a : {kHelpAtlas, kPlayAtlas}) {
+    std::vector<Placed*> pieces;
+    for (Placed& p : all)
+      if (p.atlas == a) pieces.push_back(&p);
+    const int h = Pack(pieces);
+    WritePam(web_dir / (std::string(kAtlasNames[a]) + ".pam"), pieces, h);
+  }
+  Write(web_dir / "pictures.json", Index(pictures, all, sizes));
 }
 
 // Signal to noise of the decoded file against what was encoded, in dB.
@@ -150,7 +225,7 @@ void WriteWebAssets(const std::filesystem::path& out_dir,
                     const std::vector<std::string>& pictures,
                     const Stereo& music) {
   std::filesystem::create_directories(web_dir);
-  WriteAtlas(out_dir, web_dir, pictures);
+  WriteAtlases(out_dir, web_dir, pictures);
   WriteMusic(web_dir, music);
   WriteIcons(web_dir);
 }

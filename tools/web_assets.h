@@ -1,5 +1,5 @@
-// What only the web page takes: the game's pictures in one atlas, masked
-// already as the game masks them, the music at a bitrate for a phone's
+// What only the web page takes: the game's pictures in two atlases (the
+// help screen's and the rest), masked already as the game masks them, the music at a bitrate for a phone's
 // network, and the page's icons.
 #pragma once
 
@@ -16,8 +16,9 @@ namespace gen {
 constexpr float kWebMusicQuality = -0.1f;
 
 // Reads `pictures` (paths under `out_dir`, as the game names them), and
-// writes into `web_dir`: pictures.pam (the atlas, RGBA), pictures.json
-// (each path's x, y, w, h in it), Music.ogg and the icons. Prints the
+// writes into `web_dir`: pictures-help.pam and pictures-play.pam (the
+// atlases, RGBA), pictures.json (each path's size and its pieces in them),
+// Music.ogg and the icons. Prints the
 // music's size and its difference from `music`.
 void WriteWebAssets(const std::filesystem::path& out_dir,
                     const std::filesystem::path& web_dir,

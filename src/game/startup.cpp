@@ -20,20 +20,38 @@ int CollCnt = 0;
 namespace {
 
 // Names every picture that did not load. The game cannot be played without
-// them, so it says which ones and stops rather than showing holes.
-std::vector<std::string> MissingPictures() {
+// them, so it says which ones and stops rather than showing holes. For the
+// help screen only what it draws must be there (each species' first cell
+// and badge); the rest may still be on its way and is waited for after.
+std::vector<std::string> MissingPictures(bool for_help) {
   std::vector<std::string> missing;
-  auto check = [&](plat::Image img, const std::string& path) {
-    if (img == 0) missing.push_back(path);
+  auto check = [&](plat::Image img, const std::string& path, int frames) {
+    if (img == 0 || (frames != 0 && !P().Arrived(img, frames)))
+      missing.push_back(path);
   };
-  check(NetImg, "img/Net.png");
-  check(BckgImg, "img/Bckg.png");
-  check(PanelImg, "img/Col_Ugrd.png");
+  const int scene = for_help ? 0 : plat::Platform::AllFrames;
+  check(NetImg, "img/Net.png", scene);
+  check(BckgImg, "img/Bckg.png", scene);
+  check(PanelImg, "img/Col_Ugrd.png", scene);
   for (int n = 0; n < SpeciesCnt; ++n) {
-    check(BflyImg[n], "img/" + std::to_string(n) + ".png");
-    check(BflyIcon[n], "img/t" + std::to_string(n) + ".png");
+    check(BflyImg[n], "img/" + std::to_string(n) + ".png",
+          for_help ? 1 : plat::Platform::AllFrames);
+    check(BflyIcon[n], "img/t" + std::to_string(n) + ".png",
+          plat::Platform::AllFrames);
   }
   return missing;
+}
+
+// Tells the player which pictures are missing; false when any is.
+bool AllPictures(bool for_help) {
+  const auto missing = MissingPictures(for_help);
+  if (missing.empty()) return true;
+  std::string text = MissingPicturesText;
+  for (const auto& path : missing) text += "\n" + path;
+  text += "\n\n";
+  text += P().InPage() ? ReloadText : ReinstallText;
+  P().Notify(text);
+  return false;
 }
 
 }  // namespace
@@ -65,20 +83,15 @@ bool StartUp() {
   Coll.fill(-1);
   PanelImg = P().LoadImage("img/Col_Ugrd.png");
 
-  if (auto missing = MissingPictures(); !missing.empty()) {
-    std::string text = MissingPicturesText;
-    for (const auto& path : missing) text += "\n" + path;
-    text += "\n\n";
-    text += P().InPage() ? ReloadText : ReinstallText;
-    P().Notify(text);
-    return false;
-  }
+  if (!AllPictures(true)) return false;
 
   GoneCnt = BflyCnt;
   OldMouse = FieldCentre;
   Music = P().LoadSound("snd/Music.ogg");
   MusicChn = 0;
   ShowHelp();
+  // No frame of play is drawn without its pictures.
+  if (!AllPictures(false)) return false;
   if (Music) MusicChn = P().PlaySound(Music);
   SndHit = P().LoadSound("snd/Hit.ogg");
   SndWHit = P().LoadSound("snd/W_Hit.ogg");

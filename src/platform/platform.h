@@ -82,6 +82,15 @@ class Platform {
   virtual Image LoadAnimImage(const std::string& path, int w, int h, int first,
                               int count) = 0;
   virtual void MidHandle(Image img) = 0;
+  // Waits until the picture's first `frames` cells (every cell with
+  // AllFrames) have arrived; false when they never will. A handle comes at
+  // once, the pixels may come later: a page fetches the pictures of play
+  // while the player reads the help screen.
+  static constexpr int AllFrames = -1;
+  virtual bool Arrived(Image img, int frames) {
+    (void)frames;
+    return img != 0;
+  }
 
   // Sound.
   virtual Sound LoadSound(const std::string& path) = 0;

@@ -103,23 +103,124 @@ test('code that does not arrive is told in German and fetched again',
   }
 });
 
-test('pictures that do not arrive are named with the advice to reload, ' +
-     'and the next game fetches them again', async () => {
-  let block = true;
-  const page = await open(/\/pictures\.\w+\.webp$/,
-                          r => block ? r.abort() : r.continue());
+// Each atlas blocked for good: asked for three times in all, then the
+// game's message names a picture from it with the advice to reload; the
+// help screen's before the help screen, the other's once a key leaves it.
+// A new game asks again.
+const Lost = [
+  {atlas: 'help', names: /img\/0\.png/, key: false},
+  {atlas: 'play', names: /img\/Bckg\.png/, key: true},
+];
+for (const {atlas, names, key} of Lost) {
+  test(`the ${atlas} pictures lost for good: three tries, then the game's ` +
+       'message; a new game asks again', async () => {
+    let block = true, asked = 0;
+    const page = await open(new RegExp(`/pictures-${atlas}\\.\\w+\\.webp$`),
+                            r => {
+                              ++asked;
+                              block ? r.abort() : r.continue();
+                            });
+    try {
+      await page.goto(url);
+      if (key) {
+        await until(page, 'the help screen',
+                    () => wingmereTest.state === 'help');
+        await page.keyboard.press('a');
+      }
+      const box = await until(page, 'the box', () => wingmereTest.box);
+      assert.match(box.text, names);
+      assert.match(box.text, /Bitte lade die Seite neu\./);
+      assert.equal(asked, 3, 'requests for the lost atlas');
+      // Its words are the page's text, which a screen reader reads.
+      assert.equal(await page.$eval('#box-text', e => e.textContent), box.text);
+      await page.keyboard.press('Enter');
+      await until(page, 'the end screen', () => wingmereTest.state === 'ended');
+      block = false;
+      await page.click('#again');
+      await until(page, 'the help screen', () => wingmereTest.state === 'help');
+      await page.keyboard.press('a');
+      await until(page, 'the scene', () => wingmereTest.draws.some(
+        d => d.path === 'img/Bckg.png'));
+      assert.equal(asked, 4, 'requests once the new game asked');
+    } finally {
+      await page.close();
+    }
+  });
+}
+
+test('one failed try of the code and of each atlas still reaches the help ' +
+     'screen and play', async () => {
+  const failed = new Set();
+  const page = await open(/\.(webp|wasm)$/, r => {
+    const file = new URL(r.url()).pathname;
+    if (failed.has(file)) return r.continue();
+    failed.add(file);
+    r.abort();
+  });
   try {
     await page.goto(url);
-    const box = await until(page, 'the box', () => wingmereTest.box);
-    assert.match(box.text, /img\/Bckg\.png/);
-    assert.match(box.text, /Bitte lade die Seite neu\./);
-    // Its words are the page's text, which a screen reader reads.
-    assert.equal(await page.$eval('#box-text', e => e.textContent), box.text);
-    await page.keyboard.press('Enter');
-    await until(page, 'the end screen', () => wingmereTest.state === 'ended');
-    block = false;
-    await page.click('#again');
     await until(page, 'the help screen', () => wingmereTest.state === 'help');
+    await page.keyboard.press('a');
+    await until(page, 'the scene', () => wingmereTest.draws.some(
+      d => d.path === 'img/Bckg.png'));
+  } finally {
+    await page.close();
+  }
+});
+
+test('leaving the help screen before the scene has come shows no frame ' +
+     'without it', async () => {
+  const held = [];
+  const page = await open(/\/pictures-play\.\w+\.webp$/, r => held.push(r));
+  try {
+    await page.goto(url);
+    await until(page, 'the help screen', () => wingmereTest.state === 'help');
+    for (const deadline = Date.now() + 60000; !held.length;) {
+      assert.ok(Date.now() < deadline, 'the scene\'s atlas never asked for');
+      await new Promise(r => setTimeout(r, 20));
+    }
+    // Every frame shown from now on: the help screen's clear colour must
+    // not show through where the scene's meadow lies.
+    const frames = await page.evaluate(() => {
+      const c = document.getElementById('game');
+      const cx = c.getContext('2d', {willReadFrequently: true});
+      window.bare = 0;
+      wingmereTest.onFrame = () => {
+        const k = c.width / Layout.CanvasW, y = Math.round(560 * k);
+        const row = cx.getImageData(Math.round(50 * k), y,
+                                    Math.round(300 * k), 1).data;
+        let clear = 0;
+        for (let i = 0; i < row.length; i += 4)
+          if (Math.abs(row[i] - 200) + Math.abs(row[i + 1] - 180) +
+              Math.abs(row[i + 2] - 150) <= 6) ++clear;
+        if (clear > row.length / 40) ++bare;
+      };
+      return wingmereTest.frames;
+    });
+    await page.keyboard.press('a');
+    // The page says the game is still loading, over the help screen.
+    const word = await until(page, 'a word on the page', () => {
+      const n = document.getElementById('notice');
+      return !n.hidden && n.innerText;
+    });
+    assert.match(word, /lädt/);
+    const corner = await page.evaluate(() => {
+      const c = document.getElementById('game');
+      return Array.from(c.getContext('2d').getImageData(2, 2, 1, 1).data);
+    });
+    assert.deepEqual(corner.slice(0, 3), [200, 180, 150],
+                     'the help screen is still shown');
+    assert.equal(await page.evaluate(() => wingmereTest.frames), frames,
+                 'a frame drawn while the scene was away');
+    held[0].continue();
+    await until(page, 'the scene', () => wingmereTest.draws.some(
+      d => d.path === 'img/Bckg.png'));
+    await until(page, 'the word gone',
+                () => document.getElementById('notice').hidden);
+    await until(page, 'frames of play', n => wingmereTest.frames > n + 10,
+                frames);
+    assert.equal(await page.evaluate(() => bare), 0,
+                 'frames of play without the background');
   } finally {
     await page.close();
   }

@@ -56,7 +56,8 @@ test('after one visit the game starts and plays without a network',
   await until(page, 'the worker', () => !!navigator.serviceWorker.controller);
   const missing = await page.evaluate(async () => {
     const list = JSON.parse(document.getElementById('files').textContent);
-    const files = [list.code.script, list.code.wasm, list.pictures.file,
+    const files = [list.code.script, list.code.wasm,
+                   ...list.pictures.atlases.map(a => a.file),
                    ...Object.values(list.sounds).map(s => s.file)];
     const cache = await caches.open((await caches.keys())
       .find(k => k.startsWith('wingmere2-')));

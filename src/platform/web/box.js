@@ -51,6 +51,7 @@ export function box(look) {
 let resolveAgain = null;
 document.getElementById('again').addEventListener('click', () => {
   endScreen.hidden = true;
+  WingmereFiles.retryLost();
   startAudio();
   if (resolveAgain) resolveAgain();
 });

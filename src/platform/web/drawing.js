@@ -1,7 +1,7 @@
 // The canvas: the pictures' cells, tinted and scaled copies of them, the
 // game's drawings at the screen's own resolution, and the frame kept under
 // an open box. The canvas's size comes from the game's header, as `Layout`.
-import {mode, setMode} from './mode.js';
+import {mode, notice, say, setMode} from './mode.js';
 
 export const W = Layout.CanvasW, H = Layout.CanvasH;
 
@@ -111,9 +111,54 @@ function place(x, y, deg, sx, sy) {
 }
 
 // The picture's cells, each [x, y, w, h] within it, as new cells.
-export async function cutCells(path, rects) {
-  const bitmaps = await WingmereFiles.cut(path, rects);
-  return bitmaps.map(b => cells.push(b) - 1);
+// Cells whose pixels are still on their way (or lost): their picture,
+// their place in it and the promise of their arrival, null after a loss so
+// that asking again cuts them again.
+const waiting = new Map();
+const QuietWordMs = 500;  // a hold this long is told on the page
+function fill(id, w, bmp) {
+  if (!bmp) {
+    w.ready = null;
+    return false;
+  }
+  cells[id] = bmp;
+  waiting.delete(id);
+  return true;
+}
+// The picture's cells, each [x, y, w, h] within it, as new cells at once;
+// each cell's pixels follow when its atlas has arrived.
+export function cutCells(path, rects) {
+  const ids = rects.map(() => cells.push(null) - 1);
+  const bitmaps = WingmereFiles.cut(path, rects);
+  ids.forEach((id, i) => {
+    const w = {path, rect: rects[i], ready: null};
+    w.ready = bitmaps[i].then(bmp => fill(id, w, bmp));
+    waiting.set(id, w);
+  });
+  return ids;
+}
+// True once every cell of `ids` has its pixels, false when one never will.
+// A hold of more than a moment is told on the page, the canvas still seen.
+export async function arrived(ids) {
+  const all = Promise.all(ids.map(id => {
+    const w = waiting.get(id);
+    if (!w) return !!cells[id];
+    w.ready ??= WingmereFiles.cut(w.path, [w.rect])[0]
+      .then(bmp => fill(id, w, bmp));
+    return w.ready;
+  }));
+  const word = setTimeout(() => {
+    if (mode() === 'loading') return;  // the page says so already
+    notice.classList.add('quiet');
+    say('Wingmere-2 lädt …');
+  }, QuietWordMs);
+  const ok = (await all).every(Boolean);
+  clearTimeout(word);
+  if (notice.classList.contains('quiet')) {
+    notice.classList.remove('quiet');
+    notice.hidden = true;
+  }
+  return ok;
 }
 export function makeCell(rgba, w, h) {
   const c = document.createElement('canvas');

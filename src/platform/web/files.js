@@ -1,9 +1,8 @@
 // The game's files as a page gets them: fetched over the network in the
-// order the game needs them, a failed one forgotten so that asking again
-// fetches it again, the pictures cut from one atlas, the sounds fetched and
-// decoded behind the game's back. page.js draws and plays what arrives
-// here. The build lists the files inside the page, under the names the
-// game asks for.
+// order the game needs them, a failed one tried again a few times, the
+// pictures cut from two atlases, the sounds fetched and decoded behind the
+// game's back. page.js draws and plays what arrives here. The build
+// lists the files inside the page, under the names the game asks for.
 'use strict';
 
 const WingmereFiles = (() => {
@@ -12,76 +11,116 @@ const WingmereFiles = (() => {
   // connection the music would hold up what the help screen needs.
   const LaterBytes = 64 * 1024;
 
+  // A file that fails is fetched again after a short pause, growing with
+  // each try, at most Tries times in all; then it counts as lost until the
+  // player starts a new game.
+  const Tries = 3;
+  const PauseMs = 300;
+
   const list = JSON.parse(document.getElementById('files').textContent);
   const hooks = {arrived: () => {}, lost: () => {}};
   const files = new Map();  // path to the promise of its bytes or null
   let arrived = 0;
+  const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
+  // The first answer of `attempt` (a fetch and what is made of it) that is
+  // not null, or null after Tries tries; what failed is told on the console.
+  async function withTries(what, attempt) {
+    for (let k = 0; k < Tries; ++k) {
+      if (k) await sleep(PauseMs * k);
+      try {
+        const made = await attempt();
+        if (made) return made;
+      } catch (e) {
+        console.warn(`Wingmere-2: ${what}: ${e.message}`);
+      }
+    }
+    return null;
+  }
+  const fetchTries = path => withTries(path, async () => {
+    const r = await fetch(path);
+    return r.ok ? new Uint8Array(await r.arrayBuffer()) : null;
+  });
+  const lost = new Set();  // paths whose tries all failed
   function fetchBytes(path) {
     let bytes = files.get(path);
     if (!bytes) {
-      bytes = fetch(path)
-        .then(r => r.ok ? r.arrayBuffer() : null)
-        .then(b => b && new Uint8Array(b), () => null)
-        .then(b => {
-          if (b) hooks.arrived(++arrived);
-          else files.delete(path);
-          return b;
-        });
+      bytes = fetchTries(path).then(b => {
+        if (b) hooks.arrived(++arrived);
+        else lost.add(path);
+        return b;
+      });
       files.set(path, bytes);
     }
     return bytes;
   }
+  // A new game fetches the lost files again when it asks for them.
+  function retryLost() {
+    for (const path of lost) files.delete(path);
+    lost.clear();
+    for (const a of atlases) if (a.lost) a.bitmap = a.lost = null;
+  }
 
-  // Pictures: one atlas, masked already, decoded once by the browser into
-  // a bitmap; each cell a bitmap cut from it. A failed atlas is fetched
-  // again when the game next asks.
-  let atlas = null;
-  function atlasBitmap() {
-    atlas ??= fetchBytes(list.pictures.file)
+  // Pictures: two atlases, masked already, each decoded once by the browser
+  // into a bitmap; the help screen's first, the rest while the player
+  // reads. A picture is one or more pieces, each [atlas, x, y in the atlas,
+  // x, y in the picture, w, h]; a cell is cut from the piece that holds it.
+  const atlases = list.pictures.atlases.map(a => ({file: a.file, bitmap: null,
+                                                   lost: false}));
+  function atlasBitmap(k) {
+    const a = atlases[k];
+    a.bitmap ??= fetchBytes(a.file)
       .then(bytes => bytes && createImageBitmap(new Blob([bytes])))
       .catch(() => null)
       .then(bmp => {
         if (!bmp) {
-          atlas = null;
-          console.warn(`Wingmere-2: ${list.pictures.file} kam nicht an.`);
+          a.lost = true;
+          console.warn(`Wingmere-2: ${a.file} kam nicht an.`);
         }
         return bmp;
       });
-    return atlas;
+    return a.bitmap;
   }
-  // A picture's size, or null when it cannot be had.
-  async function picture(path) {
+  // A picture's size, or null when the page has no such picture.
+  function picture(path) {
     const at = list.pictures.cells[path];
-    return at && await atlasBitmap() ? {w: at[2], h: at[3]} : null;
+    return at ? {w: at[0], h: at[1]} : null;
   }
-  // Bitmaps of the picture's parts, each [x, y, w, h] within it.
-  async function cut(path, rects) {
-    const [x, y] = list.pictures.cells[path];
-    const bmp = await atlasBitmap();
-    return Promise.all(rects.map(r => createImageBitmap(
-      bmp, x + r[0], y + r[1], r[2], r[3])));
+  // Promises of bitmaps of the picture's parts, each [x, y, w, h] within
+  // it, each kept when its atlas comes; null for a part that cannot be had.
+  function cut(path, rects) {
+    const pieces = list.pictures.cells[path]?.[2] ?? [];
+    return rects.map(async ([x, y, w, h]) => {
+      const p = pieces.find(([, , , px, py, pw, ph]) =>
+        x >= px && y >= py && x + w <= px + pw && y + h <= py + ph);
+      if (p?.[0]) await helpIn;
+      const bmp = p && await atlasBitmap(p[0]);
+      return bmp ? createImageBitmap(bmp, p[1] + x - p[3], p[2] + y - p[4],
+                                     w, h).catch(() => null)
+                 : null;
+    });
   }
 
-  // Every file asked for at once, the code and pictures first; sounds
-  // larger than LaterBytes follow when the rest are in.
-  const later = new Set();
-  let firstIn = Promise.resolve();
+  // What the help screen needs comes first: the code (fetched by start.js,
+  // which resolves `codeIn`) and the help screen's atlas. Then the rest
+  // side by side: the other atlas and the sounds, but those larger than
+  // LaterBytes (the music), which come last.
+  let helpIn = Promise.resolve(), restIn = helpIn;
   const url = path => list.sounds[path]?.file ?? path;
-  function prefetch() {
-    const first = [atlasBitmap()];
-    for (const [path, f] of Object.entries(list.sounds)) {
-      if (f.size > LaterBytes) later.add(path);
-      else first.push(fetchBytes(f.file));
-    }
-    firstIn = Promise.allSettled(first);
-    return firstIn.then(() => Promise.allSettled(
-      [...later].map(path => fetchBytes(url(path)))));
+  const soundFiles = size => Object.values(list.sounds)
+    .filter(f => size(f.size)).map(f => fetchBytes(f.file));
+  function prefetch(codeIn) {
+    helpIn = Promise.allSettled([codeIn, atlasBitmap(0)]);
+    restIn = helpIn.then(() => Promise.allSettled([
+      ...atlases.slice(1).map((a, k) => atlasBitmap(k + 1)),
+      ...soundFiles(n => n <= LaterBytes)]));
+    return restIn.then(
+      () => Promise.allSettled(soundFiles(n => n > LaterBytes)));
   }
 
   // Sounds: a handle at once; the file arrives and decodes meanwhile on the
   // browser's own threads. A sound that does not arrive is fetched again
-  // when the game next asks for it; one that cannot be decoded stays silent.
+  // when a new game asks for it; one that cannot be decoded stays silent.
   const sounds = [null];
   const soundOf = new Map();  // path to handle
   let decoder = null;
@@ -96,8 +135,7 @@ const WingmereFiles = (() => {
       id = sounds.push(snd) - 1;
       soundOf.set(path, id);
     }
-    const arrival = later.has(path) ? firstIn.then(() => fetchBytes(url(path)))
-                                    : fetchBytes(url(path));
+    const arrival = restIn.then(() => fetchBytes(url(path)));
     snd.ready = arrival.then(async bytes => {
       if (!bytes) {
         snd.failed = snd.lost = true;
@@ -122,9 +160,11 @@ const WingmereFiles = (() => {
     hooks,
     code: list.code,
     fetchBytes,
+    withTries,
     picture,
     cut,
     prefetch,
+    retryLost,
     loadSound,
     sound: id => sounds[id] ?? null,
   };

@@ -18,6 +18,7 @@ const Wingmere = {
 
   picture: WingmereFiles.picture,
   cutCells: drawing.cutCells,
+  arrived: drawing.arrived,
   makeCell: drawing.makeCell,
   open: drawing.open,
   clear: drawing.clear,

@@ -7,8 +7,8 @@ cache named by it. Same input, same bytes: no time stamps, no random names.
 
 Usage: site.py STAGE WEB SND SITE
   STAGE  the WebAssembly build's folder (wingmere2.js, .wasm, the page)
-  WEB    the generator's web outputs (pictures.webp, pictures.json,
-         Music.ogg, icons)
+  WEB    the generator's web outputs (pictures.json, which names the
+         atlases, each as NAME.webp; Music.ogg, icons)
   SND    the game's sounds (the effects are sent as they are)
   SITE   the folder to write (emptied first)
 """
@@ -103,8 +103,9 @@ def main(stage, web, snd, site):
         put(stage / name, data=code.encode())
     for name in ICONS:
         put(web / name)
-    pictures = put(web / 'pictures.webp')
-    pictures['cells'] = json.loads((web / 'pictures.json').read_text())
+    index = json.loads((web / 'pictures.json').read_text())
+    atlases = [put(web / f'{name}.webp') for name in index['atlases']]
+    pictures = {'atlases': atlases, 'cells': index['pictures']}
     sounds = {}
     for path, src in SOUNDS.items():
         folder, _, name = src.partition('/')
@@ -133,6 +134,12 @@ def main(stage, web, snd, site):
     page = fill(page, texts, html.escape)
     for name, hashed in names.items():
         page = page.replace(f'"{name}"', f'"{hashed}"')
+    page = page.replace('"HELP-PICTURES"', f'"{atlases[0]["file"]}"')
+    # Every module page.js imports (not the test mode's), announced at once.
+    marker = '<link rel="modulepreload" href="MODULES">\n'
+    page = page.replace(marker, ''.join(
+        f'<link rel="modulepreload" href="{names[m]}">\n'
+        for m in MODULES if m not in ('page.js', 'page_test.js')))
     page = page.replace(
         '<script id="files" type="application/json">{}</script>',
         '<script id="files" type="application/json">' +

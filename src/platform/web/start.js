@@ -81,27 +81,32 @@
       Wingmere.say(Texts.arrived.replace('{n}', n));
   };
   WingmereFiles.hooks.lost = soundLost;
+  // The rest of the files follow the code and the help screen's pictures.
   // Once every file is in, the service worker stores the whole game for
   // the next visit, from the browser's cache rather than the network.
-  WingmereFiles.prefetch().then(() => {
+  let codeArrived;
+  const codeIn = new Promise(resolve => { codeArrived = resolve; });
+  WingmereFiles.prefetch(codeIn).then(() => {
     navigator.serviceWorker?.register('sw.js').catch(e => console.warn(
       Texts.noOffline.replace('{error}', e.message)));
   });
 
   // The code is fetched here rather than by Emscripten's loader, so that
-  // a failure is told and fetched again when the player asks.
+  // a failure is tried again, then told and fetched again when the player
+  // asks. It compiles while it streams in where the host names it as
+  // WebAssembly; a host that sends another type has it compiled whole.
+  const compile = imports => WingmereFiles.withTries(CodeFile, async () => {
+    const r = await fetch(CodeFile);
+    if (!r.ok) return null;
+    if (/^application\/wasm\b/.test(r.headers.get('Content-Type')))
+      return WebAssembly.instantiateStreaming(r, imports);
+    return WebAssembly.instantiate(await r.arrayBuffer(), imports);
+  });
   async function instantiate(imports, done) {
     for (;;) {
-      try {
-        const r = await fetch(CodeFile);
-        if (r.ok) {
-          const {instance, module} =
-            await WebAssembly.instantiate(await r.arrayBuffer(), imports);
-          return done(instance, module);
-        }
-      } catch (e) {
-        console.warn(`Wingmere-2: ${CodeFile}: ${e.message}`);
-      }
+      const made = await compile(imports);
+      codeArrived();
+      if (made) return done(made.instance, made.module);
       await notArrived(CodeFile);
     }
   }

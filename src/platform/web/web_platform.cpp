@@ -1,10 +1,10 @@
 // The platform in a web page. The browser does the machine's work: it
-// fetches the files and decodes them (the pictures come in one atlas, masked
-// already by the build), draws on a 2D canvas that keeps its content
-// between frames, mixes with Web Audio (the page hands out the channel
-// handles), shows the message box and delivers the input as DOM events.
-// The page's side of each call lives in page.js (object `Wingmere`); this
-// file ties it to what every platform shares: the picture table and the
+// fetches the files and decodes them (the pictures come in two atlases,
+// masked already by the build, the help screen's first), draws on a 2D canvas
+// that keeps its content between frames, mixes with Web Audio (the page hands
+// out the channel handles), shows the message box and delivers the input as DOM
+// events. The page's side of each call lives in page.js (object `Wingmere`);
+// this file ties it to what every platform shares: the picture table and the
 // drawing state, the input path, the frame schedule and the box's answers.
 #include "platform/web/web_platform.h"
 
@@ -25,29 +25,36 @@
 #include "platform/platform_base.h"
 #include "platform/web/web_replay.h"
 
-// The page's side. Files arrive asynchronously: the game waits for them as
-// it waits on the desktop's disk, the page staying responsive meanwhile.
-// The page reads and writes the game's own buffers in the WebAssembly's
-// memory; it allocates nothing there.
-// A picture's size; 0 when it cannot be had.
-EM_ASYNC_JS(int, wm_picture, (const char* path, int* wh), {
-  const pic = await Wingmere.picture(UTF8ToString(path));
+// The page's side. The page reads and writes the game's own buffers in the
+// WebAssembly's memory; it allocates nothing there.
+// A picture's size, known from the page's list before its pixels arrive; 0
+// when the page has no such picture.
+EM_JS(int, wm_picture, (const char* path, int* wh), {
+  const pic = Wingmere.picture(UTF8ToString(path));
   if (!pic) return 0;
   HEAP32[wh >> 2] = pic.w;
   HEAP32[(wh >> 2) + 1] = pic.h;
   return 1;
 });
 // Cuts `count` cells, x, y, w, h each in `rects`, from a picture; their
-// numbers go to `cells`.
-EM_ASYNC_JS(void, wm_cut_cells,
-            (const char* path, const int* rects, int count, int* cells), {
-              const r = [];
-              for (let i = 0; i < count; ++i)
-                r.push(Array.from(HEAP32.subarray((rects >> 2) + 4 * i,
-                                                  (rects >> 2) + 4 * i + 4)));
-              const ids = await Wingmere.cutCells(UTF8ToString(path), r);
-              HEAP32.set(ids, cells >> 2);
-            });
+// numbers go to `cells` at once, their pixels follow when they arrive.
+EM_JS(void, wm_cut_cells,
+      (const char* path, const int* rects, int count, int* cells), {
+        const r = [];
+        for (let i = 0; i < count; ++i)
+          r.push(Array.from(
+              HEAP32.subarray((rects >> 2) + 4 * i, (rects >> 2) + 4 * i + 4)));
+        HEAP32.set(Wingmere.cutCells(UTF8ToString(path), r), cells >> 2);
+      });
+// Waits until the `count` cells in `cells` have their pixels, the game
+// waiting as on the desktop's disk and the page staying responsive; 0 when
+// they never will.
+EM_ASYNC_JS(int, wm_arrived, (const int* cells, int count), {
+  return await Wingmere.arrived(
+             Array.from(HEAP32.subarray(cells >> 2, (cells >> 2) + count)))
+             ? 1
+             : 0;
+});
 EM_JS(int, wm_make_cell, (const std::uint8_t* rgba, int w, int h), {
   const px = HEAPU8.slice(rgba, rgba + w * h * 4);
   return Wingmere.makeCell(new Uint8ClampedArray(px.buffer), w, h);
@@ -171,6 +178,16 @@ class WebPlatform final : public PlatformBase {
     return Load(path, w, h, first, count);
   }
   void MidHandle(Image img) override { pictures_.MidHandle(img); }
+  bool Arrived(Image img, int frames) override {
+    std::vector<int> cells;
+    for (int f = 0; frames == AllFrames || f < frames; ++f) {
+      const auto c = pictures_.Cell(img, f);
+      if (!c) break;
+      cells.push_back(c->cell);
+    }
+    if (cells.empty()) return false;
+    return wm_arrived(cells.data(), static_cast<int>(cells.size())) != 0;
+  }
 
   // The page hands out a sound's handle at once and fetches it behind the
   // game; it keeps each sound per path, so a second game finds it ready.
