@@ -128,6 +128,14 @@ plat::Image FakePlatform::LoadAnimImage(const std::string& path, int w, int h,
   return id;
 }
 
+bool FakePlatform::Arrived(plat::Image img, int frames) {
+  auto path = image_path.find(img);
+  if (path == image_path.end()) return false;
+  auto only = arrives_only.find(path->second);
+  return only == arrives_only.end() ||
+         (frames != AllFrames && frames <= only->second);
+}
+
 plat::Image FakePlatform::ImageOf(const std::string& path) const {
   for (const auto& [id, p] : image_path)
     if (p == path) return id;

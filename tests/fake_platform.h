@@ -58,8 +58,11 @@ class FakePlatform : public plat::PlatformBase {
   bool window_open = false;
   std::string title;
 
-  // Pictures and sounds by path; paths in `missing` fail to load.
+  // Pictures and sounds by path; paths in `missing` fail to load. A picture
+  // in `arrives_only` loads, but of its cells only the first so many ever
+  // arrive, as on a page whose file is lost after the help screen's.
   std::set<std::string> missing;
+  std::map<std::string, int> arrives_only;
   bool in_page = false;  // plays the platform of a web page
   std::map<plat::Image, std::string> image_path;
   std::map<plat::Sound, std::string> sound_path;
@@ -125,6 +128,7 @@ class FakePlatform : public plat::PlatformBase {
   plat::Image LoadAnimImage(const std::string& path, int w, int h, int first,
                             int count) override;
   void MidHandle(plat::Image img) override { mid_handled.insert(img); }
+  bool Arrived(plat::Image img, int frames) override;
   plat::Sound LoadSound(const std::string& path) override;
   plat::Channel PlaySound(plat::Sound snd) override;
   bool ChannelPlaying(plat::Channel chn) override;

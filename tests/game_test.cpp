@@ -99,6 +99,37 @@ TEST_F(GameTest, MissingPicturesAreNamedAndStopTheGame) {
   }
 }
 
+TEST_F(GameTest, PicturesLostAfterLoadingStopTheGameBeforeAnyFrameOfPlay) {
+  // A page hands out every picture at once and fetches its pixels after:
+  // the help screen needs only each species' first cell and its badge.
+  struct Case {
+    const char* path;
+    int cells_arrived;
+    bool help_shown;
+  };
+  const Case cases[] = {{"img/Bckg.png", 0, true},
+                        {"img/Net.png", 0, true},
+                        {"img/3.png", 1, true},
+                        {"img/3.png", 0, false},
+                        {"img/t5.png", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " with " +
+                 std::to_string(c.cells_arrived) + " cells");
+    f.notices.clear();
+    f.flips = 0;
+    f.in_page = true;
+    f.arrives_only = {{c.path, c.cells_arrived}};
+    f.Type('x');
+    EXPECT_EQ(GameMain(), 1);
+    ASSERT_EQ(f.notices.size(), 1u);
+    EXPECT_NE(f.notices[0].find(c.path), std::string::npos);
+    EXPECT_NE(f.notices[0].find("lade die Seite neu"), std::string::npos);
+    // The first, clear frame, then the help screen or not; never play.
+    EXPECT_EQ(f.flips, c.help_shown ? 2 : 1);
+    EXPECT_TRUE(f.playing.empty());
+  }
+}
+
 TEST_F(GameTest, MissingMusicGivesASilentGame) {
   f.missing = {"snd/Music.ogg"};
   Start();
