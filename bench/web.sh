@@ -4,7 +4,9 @@
 # against the desktop game's start-up to its help screen (alternating in the
 # same run), frames a second in headless Chromium over 10 s of play, and one
 # frame drawn by a 2D canvas and by WebGL, and the time to draw a frame of
-# play at devicePixelRatio 1, 2 and 3 with the processor slowed 4 x.
+# play at devicePixelRatio 1, 2 and 3 with the processor slowed 4 x; the
+# requests for a file that never arrives; frames a second in Firefox and
+# WebKitGTK; the goals' figures in one table at the top.
 # Usage: bash bench/web.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,7 +54,11 @@ for ((i = 0; i < reps; i++)); do
   node bench/web_visit.mjs "$site" mobile | record mobile
   node bench/web_visit.mjs "$site" offline | record visit
 done
+node bench/web_visit.mjs "$site" lost | record visit
 for ((i = 0; i < 3; i++)); do
+  for engine in firefox webkit; do
+    node bench/web_engines.mjs "$site" "$engine" | record engines
+  done
   web "$url/site/?test" fps | record web
   web "$url/bench/web_draw.html" draw | record draw
   for k in 1 2 3; do web "$url/site/?test" ratio "$k" | record ratio; done
@@ -92,9 +98,19 @@ m_req=$(median mobile help_requests)
 m_visit=$(median mobile visit_kb)
 off=$(median visit offline_help_ms)
 off_ratio=$(awk -v a="$off" -v b="$desk" 'BEGIN {printf "%.2f", a / b}')
-atlas_kb=$(du -b "$site"/pictures.*.webp | awk '{printf "%.1f", $1 / 1024}')
+atlas_kb=$(cat "$site"/pictures-*.webp | wc -c | awk '{printf "%.1f", $1 / 1024}')
 music_kb=$(du -b "$site"/snd-Music.*.ogg | awk '{printf "%.1f", $1 / 1024}')
 ok() { awk "BEGIN {print ($1) ? \"yes\" : \"no\"}"; }
+
+engines=$(cd tests/web && node -e \
+  'import("./engines.mjs").then(m => console.log(m.Engines.length))')
+version() {
+  awk -v k="version_$1" '$1 == "engines" && $2 == k {print $3; exit}' "$raw" |
+    tr '_' ' '
+}
+fps_ff=$(median engines fps_firefox)
+fps_wk=$(median engines fps_webkit)
+lost=$(median visit lost_requests)
 
 cat >docs/performance-web.md <<MD
 # Performance of the web build
@@ -103,6 +119,28 @@ Measured by \`bash bench/web.sh\` on $(date -u +%F), on one machine
 ($(nproc) cores, shared with other work), Debian's Chromium headless with
 no GPU, the page served from 127.0.0.1. Medians; every run listed. Load
 average (1, 5, 15 min) at the start: $load_before; at the end: $load_after.
+Engines: Chromium $(chromium --version 2>/dev/null | awk '{print $2}'),
+$(version firefox), WebKitGTK's $(version webkit).
+
+## Goals
+
+The first visit on Lighthouse's mobile profile (see A player's visits),
+frames a second unthrottled; Firefox and WebKitGTK draw in software here.
+
+| figure | web | goal | met |
+| --- | --- | --- | --- |
+| page open to the help screen, Chromium, mobile profile, ms | $(median mobile help_ms) | ≤ 2000 | $(ok "$(median mobile help_ms) <= 2000") |
+| bytes before the help screen, KB (requests) | $(median mobile help_kb) ($(median mobile help_requests)) | ≤ 160 | $(ok "$(median mobile help_kb) <= 160") |
+| bytes of the whole first visit, KB | $(median mobile visit_kb) | ≤ 1024 | $(ok "$(median mobile visit_kb) <= 1024") |
+| requests for a file that never arrives | $lost | ≤ 3 | $(ok "$lost <= 3") |
+| engines whose game tests run in test.sh | $engines | 3 | $(ok "$engines >= 3") |
+| frames a second in play, Chromium | $(median web fps) | 59.5 – 60.5 | $(ok "$(median web fps) >= 59.5 && $(median web fps) <= 60.5") |
+| frames a second in play, Firefox | $fps_ff | measured | – |
+| frames a second in play, WebKitGTK | $fps_wk | measured | – |
+
+Runs: Firefox $(all engines fps_firefox); WebKitGTK $(all engines fps_webkit).
+
+## The game against the desktop
 
 | figure | web | goal | met |
 | --- | --- | --- | --- |
@@ -112,8 +150,8 @@ average (1, 5, 15 min) at the start: $load_before; at the end: $load_after.
 | ratio web / desktop | $ratio | ≤ 1.0 | $(ok "$webms <= $desk") |
 | frames a second over 10 s of play | $fps | 59.5 – 60.5 | $(ok "$fps >= 59.5 && $fps <= 60.5") |
 
-Also sent: the page's scripts and index.html, $page bytes gzip; the pictures' atlas
-($atlas_kb KB) and the sounds (the music $music_kb KB).
+Also sent: the page's scripts and index.html, $page bytes gzip; the pictures' atlases
+($atlas_kb KB in all) and the sounds (the music $music_kb KB).
 
 Runs: page open to help $(all web help_ms)ms; desktop $(all desktop help_ms)ms;
 frames a second $(all web fps).
@@ -132,8 +170,8 @@ the unthrottled machine.
 
 | figure | web | goal | met |
 | --- | --- | --- | --- |
-| page open to help screen, mobile profile, ms | $m_help | ≤ 3000 | $(ok "$m_help <= 3000") |
-| bytes before the help screen, KB (requests) | $m_kb ($m_req) | ≤ 350 | $(ok "$m_kb <= 350") |
+| page open to help screen, mobile profile, ms | $m_help | ≤ 2000 | $(ok "$m_help <= 2000") |
+| bytes before the help screen, KB (requests) | $m_kb ($m_req) | ≤ 160 | $(ok "$m_kb <= 160") |
 | bytes of the whole first visit, KB | $m_visit | ≤ 1024 | $(ok "$m_visit <= 1024") |
 | second visit, server stopped: page open to help, ms | $off | ≤ 1.0 × desktop | $(ok "$off <= $desk") |
 | ratio second visit / desktop | $off_ratio | ≤ 1.0 | $(ok "$off <= $desk") |
@@ -157,6 +195,25 @@ The pictures: the atlas of every picture the game draws, masked, 1024 x
 | lossy WebP, quality 75 | 171,818 | 41.5 dB |
 | lossy WebP, quality 60 | 155,856 | 40.0 dB |
 | the 29 PNG files, for comparison | 792,680 | exact |
+
+The split between the two atlases was measured, not guessed: each
+picture cut from the atlas and encoded alone the same way (bytes, WebP
+quality 85). The help screen draws only each species' first cell and its
+badge, so those go first; everything else follows while the player reads.
+
+| picture | bytes alone |
+| --- | --- |
+| a species' strip, 12 cells of 60 x 70 (13 of them) | 9,082 – 17,466, 181,038 in all |
+| a species' badge, 56 x 22 (13 of them) | 1,154 – 1,552, 17,316 in all |
+| the scene, 808 x 608 | 29,486 |
+| the panel, 63 x 600 | 2,018 |
+| the net, 96 x 96 | 1,944 |
+
+| atlas | holds | bytes |
+| --- | --- | --- |
+| pictures-help | the 13 species' first cells and the 13 badges | 32,522 |
+| pictures-play | the strips' other cells, the scene, the panel, the net | 184,258 |
+| (one atlas of everything, before the split) | | 216,206 |
 
 The music, 95 s of stereo at 44.1 kHz, Ogg Vorbis at the qualities below;
 SNR of the decoded file against the synthesised signal.

@@ -8,6 +8,9 @@
 //            the service worker has stored the game)
 //   offline  a first visit unthrottled, then the server stopped and the
 //            page opened again: ms to the help screen on the second visit
+//   lost     each atlas in turn never arrives (every request for it fails):
+//            the requests made for it until the game says it is missing,
+//            the most of the two
 import {launch} from '../tests/web/browser.mjs';
 import {serve} from '../tests/web/static_server.mjs';
 
@@ -36,9 +39,11 @@ try {
       ++requests;
     });
   }
-  await page.goto(server.url + '?test', {waitUntil: 'domcontentloaded',
-                                         timeout: 120000});
-  await help(page);
+  if (mode !== 'lost') {
+    await page.goto(server.url + '?test', {waitUntil: 'domcontentloaded',
+                                           timeout: 120000});
+    await help(page);
+  }
   if (mode === 'mobile') {
     // What arrived before the help screen, by the page's own timing.
     const before = await page.evaluate(() => {
@@ -54,6 +59,10 @@ try {
                 `help_kb=${(before.b / 1024).toFixed(1)} ` +
                 `help_requests=${before.n} ` +
                 `visit_kb=${(bytes / 1024).toFixed(1)} visit_requests=${requests}`);
+  } else if (mode === 'lost') {
+    const most = Math.max(await lost(page, 'help', false),
+                          await lost(await browser.newPage(), 'play', true));
+    console.log(`lost_requests=${most}`);
   } else {
     await stored(page);
     await server.close();
@@ -67,4 +76,27 @@ try {
 } finally {
   await server.close();
   await browser.closeAll();
+}
+
+// Requests for the atlas pictures-NAME until the game's message says
+// pictures are missing; a key leaves the help screen first when `key`.
+async function lost(page, name, key) {
+  let asked = 0;
+  const atlas = new RegExp(`/pictures-${name}\\.\\w+\\.webp$`);
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  page.on('request', r => {
+    if (!atlas.test(new URL(r.url()).pathname)) return r.continue();
+    ++asked;
+    r.abort();
+  });
+  await page.goto(server.url + '?test', {waitUntil: 'domcontentloaded',
+                                         timeout: 120000});
+  if (key) {
+    await help(page);
+    await page.keyboard.press('a');
+  }
+  await wait(page, () => wingmereTest.box);
+  await page.close();
+  return asked;
 }
