@@ -99,15 +99,16 @@ for (const name of engines) {
       assert.deepEqual(await e.eval(() => window.pageErrors), [],
                        `${name}: the page reported errors`);
 
-    step('the help screen shows all thirteen species', async () => {
+    step('the help screen shows every species', async () => {
       await state('help');
       assert.ok(clear(await pixels(2, 2, 1, 1)), `${name}: corner not clear`);
-      const strips = await e.eval(re => new Set(wingmereTest.draws
-        .map(d => d.path).filter(p => new RegExp(re).test(p))).size,
-                                  Butterfly.source);
-      assert.equal(strips, 13, `${name}: species drawn`);
-      for (let k = 0; k < 13; ++k) {
-        const x = 100 + 100 * (k % 7), y = k < 7 ? 150 : 290;
+      const [strips, L] = await e.eval(re => [new Set(wingmereTest.draws
+        .map(d => d.path).filter(p => new RegExp(re).test(p))).size, Layout],
+                                       Butterfly.source);
+      assert.equal(strips, L.SpeciesCnt, `${name}: species drawn`);
+      for (let k = 0; k < L.SpeciesCnt; ++k) {
+        const x = L.HelpX0 + L.HelpDx * (k % L.HelpColCnt);
+        const y = L.HelpY0 + L.HelpDy * Math.floor(k / L.HelpColCnt);
         const ink = 900 - clearCount(await pixels(x - 15, y - 15, 30, 30));
         assert.ok(ink > 100, `${name}: species ${k} at ${x},${y} (${ink})`);
       }
