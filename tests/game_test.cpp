@@ -188,6 +188,70 @@ TEST_F(GameTest, ShakeIsDrawnOneFrameLater) {
   EXPECT_EQ(f.last_frame.back().x, 830);
 }
 
+// Reduced motion takes the shake out of the picture and nothing else: the
+// same frames draw the same chances, startle the same swarm and draw it in
+// the same places, only the background stays put.
+TEST(ReducedMotion, OnlyTheShakeGoes) {
+  struct Run {
+    std::vector<std::string> rands;
+    std::vector<DrawCall> bckg;               // the background, frame by frame
+    std::vector<std::vector<DrawCall>> rest;  // everything else drawn
+    bool startled = false;
+  };
+  auto play = [](bool calm) {
+    FakeScope scope;
+    FakePlatform& f = scope.fake;
+    f.Type('x');
+    EXPECT_TRUE(StartUp());
+    // The wish comes as input, as a platform delivers it.
+    f.Deliver({plat::ev::Calm(calm)});
+    EXPECT_EQ(f.ReducedMotion(), calm);
+    Run run;
+    f.rand_log.clear();
+    f.mx = 400;
+    f.my = 300;
+    Frame();  // the swarm arrives
+    const int cnt = BflyCnt;
+    for (int i = 0; i < 40; ++i) {
+      f.mx = i % 2 ? 350 : 450;  // fast every frame
+      Frame();
+      if (i == 0) {
+        run.startled = true;
+        for (int b = 0; b < cnt; ++b)
+          run.startled &= Bflys[b] && Bflys[b]->act == TBfly::ActStartled;
+      }
+      auto bg = f.DrawsOf(BckgImg);
+      EXPECT_EQ(bg.size(), 1u);
+      if (!bg.empty()) run.bckg.push_back(bg[0]);
+      std::vector<DrawCall> rest;
+      for (const DrawCall& d : f.last_frame)
+        if (d.img != BckgImg) rest.push_back(d);
+      run.rest.push_back(rest);
+    }
+    run.rands = f.rand_log;
+    return run;
+  };
+  const Run shaken = play(false);
+  const Run calm = play(true);
+  EXPECT_TRUE(shaken.startled);
+  EXPECT_TRUE(calm.startled);
+  EXPECT_EQ(calm.rands, shaken.rands);
+  ASSERT_EQ(calm.rest.size(), shaken.rest.size());
+  for (std::size_t i = 0; i < calm.rest.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(calm.rest[i].size(), shaken.rest[i].size());
+    for (std::size_t k = 0; k < calm.rest[i].size(); ++k) {
+      EXPECT_EQ(calm.rest[i][k].img, shaken.rest[i][k].img);
+      EXPECT_EQ(calm.rest[i][k].x, shaken.rest[i][k].x);
+      EXPECT_EQ(calm.rest[i][k].y, shaken.rest[i][k].y);
+      EXPECT_EQ(calm.rest[i][k].frame, shaken.rest[i][k].frame);
+    }
+  }
+  const auto still = [](const DrawCall& d) { return d.x == 0 && d.y == 0; };
+  EXPECT_TRUE(std::all_of(calm.bckg.begin(), calm.bckg.end(), still));
+  EXPECT_FALSE(std::all_of(shaken.bckg.begin(), shaken.bckg.end(), still));
+}
+
 TEST_F(GameTest, FastFrameStartlesAllOnceAndSendsNoSwarm) {
   Start();
   FrameAt(400, 300);

@@ -238,6 +238,7 @@ TEST(InputRoute, PressesAndTypingAreTheBoxsTheRestReachesTheGameToo) {
        ev::EndRequest(),
        {BoxEvent::Close},
        true},
+      {"a wish for calm", {}, ev::Calm(true), {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

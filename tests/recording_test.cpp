@@ -42,7 +42,8 @@ Script RecordSample(Journal& j) {
   clock(0xfffffff0u);
   take({});
   take({});
-  take({ev::Moved(10, 20), ev::Jumped(-300, 20), ev::KeyDown(27, 27)});
+  take({ev::Moved(10, 20), ev::Jumped(-300, 20), ev::KeyDown(27, 27),
+        ev::Calm(true)});
   clock(5);  // past the wrap
   take({});
   clock(5);
@@ -216,11 +217,26 @@ TEST(Recording, ContentsAreCheckedBeyondTheChecksum) {
     SCOPED_TRACE(testing::PrintToString(body));
     EXPECT_EQ(Parse(make(body)).error, RecordingError::Damaged);
   }
-  // Version 2 added the end request, and no more.
-  EXPECT_EQ(Parse(make({RecEntry::Events, 1, 9, RecEntry::End, 0}, 2)).error,
-            RecordingError::None);
-  EXPECT_EQ(Parse(make({RecEntry::Events, 1, 10, RecEntry::End, 0}, 2)).error,
-            RecordingError::Damaged);
+  // Each version knows the kinds of event up to its newest: version 2 added
+  // the end request (9), version 3 the wish for calm (10).
+  struct Known {
+    std::uint8_t version, kind;
+    RecordingError error;
+  };
+  const Known known[] = {
+      {2, 9, RecordingError::None},
+      {2, 10, RecordingError::Damaged},
+      {3, 10, RecordingError::None},
+      {3, 11, RecordingError::Damaged},
+  };
+  for (const Known& k : known) {
+    SCOPED_TRACE(testing::Message()
+                 << "version " << int{k.version} << ", kind " << int{k.kind});
+    EXPECT_EQ(
+        Parse(make({RecEntry::Events, 1, k.kind, RecEntry::End, 0}, k.version))
+            .error,
+        k.error);
+  }
 }
 
 TEST(Recording, FilesThatAreNoneAreRefused) {

@@ -61,6 +61,38 @@ TEST(Replay, TheGameIsDrawnAgainDrawingForDrawing) {
   EXPECT_EQ(FirstDifference(again.draws, rec.draws), -1);
 }
 
+// A replay shows what the recording's player saw: a calm game is replayed
+// calm on a machine that does not ask for it, and a shaken one shaken on a
+// machine that does. Without the recorded wish the calm game is shaken.
+TEST(Replay, TheRecordedWishForCalmIsWhatCounts) {
+  constexpr int Short = 700;  // the script startles a swarm at frame 300
+  const auto escape = plat::ev::KeyDown(plat::KeyEscape, plat::KeyEscape);
+  for (const bool calm : {true, false}) {
+    SCOPED_TRACE(calm ? "recorded calm" : "recorded shaken");
+    const PlayedGame rec = RecordScriptedGame(Short, escape, calm);
+    ASSERT_EQ(rec.rc, 0);
+    const PlayedGame again = ReplayOnFake(Parsed(rec.file), !calm);
+    EXPECT_FALSE(again.out_of_step);
+    EXPECT_EQ(FirstDifference(again.draws, rec.draws), -1);
+    if (!calm) continue;
+    plat::Recording stripped = Parsed(rec.file);
+    int wishes = 0;
+    for (RecEntry& e : stripped.entries) {
+      wishes += static_cast<int>(std::erase_if(e.events, [](const auto& ev) {
+        return ev.kind == plat::InputKind::Calm;
+      }));
+      if (e.kind == RecEntry::Events && e.events.empty()) {
+        e.kind = RecEntry::Idle;
+        e.count = 1;
+      }
+    }
+    ASSERT_EQ(wishes, 1);
+    // Compared whole: the logs are too long to print.
+    EXPECT_TRUE(ReplayOnFake(std::move(stripped)).draws != rec.draws)
+        << "the replay without the wish was calm all the same";
+  }
+}
+
 // A game the system ended (SIGTERM) ends at the same frame in its replay.
 TEST(Replay, AGameEndedByTheSystemEndsThereAgain) {
   const PlayedGame rec = RecordScriptedGame(400, plat::ev::EndRequest());

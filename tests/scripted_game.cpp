@@ -88,7 +88,7 @@ struct Run {
 
 }  // namespace
 
-PlayedGame RecordScriptedGame(int frames, plat::InputEvent last) {
+PlayedGame RecordScriptedGame(int frames, plat::InputEvent last, bool calm) {
   plat::Journal journal;
   Run run(journal);
   FakePlatform& f = run.scope.fake;
@@ -99,6 +99,7 @@ PlayedGame RecordScriptedGame(int frames, plat::InputEvent last) {
     f.Feed(plat::ev::KeyDown(' ', ' '));
     f.Feed(plat::ev::KeyUp(' '));
   };
+  if (calm) f.Feed(plat::ev::Calm(true));
   int rc = 1;
   if (StartUp()) {
     Player p{f, frames, last};
@@ -112,9 +113,10 @@ PlayedGame RecordScriptedGame(int frames, plat::InputEvent last) {
   return g;
 }
 
-PlayedGame ReplayOnFake(plat::Recording rec) {
+PlayedGame ReplayOnFake(plat::Recording rec, bool live_calm) {
   plat::Journal journal(std::move(rec));
   Run run(journal);
+  if (live_calm) run.scope.fake.Feed(plat::ev::Calm(true));
   // The fake's own clock stands still: every moment comes from the file.
   run.scope.fake.now = 777;
   run.scope.fake.flip_advances = false;

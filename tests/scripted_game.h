@@ -21,11 +21,15 @@ struct PlayedGame {
 
 // About `frames` frames of play: the player walks the net to wanted
 // butterflies and catches them, strikes the glass, startles a swarm, opens
-// the help screen, and at the end holds Escape (or what `last` says).
+// the help screen, and at the end holds Escape (or what `last` says). With
+// `calm` the player's machine asks for reduced motion from the start.
 PlayedGame RecordScriptedGame(
-    int frames, plat::InputEvent last = plat::ev::KeyDown(plat::KeyEscape,
-                                                          plat::KeyEscape));
+    int frames,
+    plat::InputEvent last = plat::ev::KeyDown(plat::KeyEscape, plat::KeyEscape),
+    bool calm = false);
 
 // The recorded game played back on a fresh fake platform whose own clock
-// tells other times: everything the game sees comes from the recording.
-PlayedGame ReplayOnFake(plat::Recording rec);
+// tells other times: everything the game sees comes from the recording,
+// even when the replaying machine itself asks for reduced motion
+// (`live_calm`).
+PlayedGame ReplayOnFake(plat::Recording rec, bool live_calm = false);

@@ -56,7 +56,9 @@ bool Frame() {
   } else {
     const int sx = P().Rand(-layout::ShakeMax, layout::ShakeMax);
     const int sy = P().Rand(-layout::ShakeMax, layout::ShakeMax);
-    Shake = {sx, sy};
+    // A player who asked for calm sees the swarm flee but no shake; the
+    // offsets are drawn all the same, so every later chance stays as it was.
+    Shake = P().ReducedMotion() ? Point{0, 0} : Point{sx, sy};
     for (int i = 0; i < BflyCnt; ++i) {
       if (Bflys[i] && Scared == 0) Bflys[i]->act = TBfly::ActStartled;
     }

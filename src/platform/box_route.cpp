@@ -49,6 +49,9 @@ BoxEvent BoxRoute::Route(const InputEvent& ev) {
     case InputKind::End:
       game_.push_back(ev);  // it stays pending for the game after the box
       return {BoxEvent::Close};
+    case InputKind::Calm:
+      game_.push_back(ev);  // the box itself never moves
+      return {};
   }
   return {};
 }

@@ -51,6 +51,7 @@ class DrawLog final : public Platform {
   bool AppTerminate() override { return p_.AppTerminate(); }
   bool PointerJumped(int& x, int& y) override { return p_.PointerJumped(x, y); }
   void FlushMouse() override { p_.FlushMouse(); }
+  bool ReducedMotion() override { return p_.ReducedMotion(); }
   void ShowPointer() override { p_.ShowPointer(); }
   void HidePointer() override { p_.HidePointer(); }
   void MovePointer(int x, int y) override { p_.MovePointer(x, y); }

@@ -17,8 +17,11 @@ enum class InputKind : std::uint8_t {
   Close = 7,        // the player asks the window to close
   KeyRepeat = 8,    // a held key's auto-repeat: key code, character
   End = 9,          // the system asks the program to end (SIGTERM, a logout)
+  // The player's wish for calm: 1 when motion that only decorates is to be
+  // left out, 0 when not. It comes as input so a recording holds it too.
+  Calm = 10,
 };
-constexpr int InputKindFirst = 1, InputKindLast = 9;
+constexpr int InputKindFirst = 1, InputKindLast = 10;
 
 constexpr int ButtonLeft = 0;
 
@@ -64,6 +67,9 @@ constexpr InputEvent CloseRequest() {
 }
 constexpr InputEvent EndRequest() {
   return {InputKind::End, 0, 0};
+}
+constexpr InputEvent Calm(bool wanted) {
+  return {InputKind::Calm, wanted ? 1 : 0, 0};
 }
 }  // namespace ev
 

@@ -78,6 +78,9 @@ void ApplyEvent(InputState& in, const InputEvent& ev) {
     case InputKind::End:
       in.end_request = true;
       break;
+    case InputKind::Calm:
+      in.calm = ev.a != 0;
+      break;
   }
 }
 

@@ -22,6 +22,8 @@ struct InputState {
   // Unlike a close request, which the help screen takes as "close help", an
   // end request stays until the game has ended.
   bool end_request = false;
+  // The player asked for calm: the scene is not shaken.
+  bool calm = false;
   // Where the pointer last landed without a path, until read.
   bool landed = false;
   int land_x = 0, land_y = 0;

@@ -117,6 +117,9 @@ class Platform {
   // moved, leaving x and y as they were. Reading resets it.
   virtual bool PointerJumped(int& x, int& y) = 0;
   virtual void FlushMouse() = 0;
+  // Whether the player asked for reduced motion (the system's setting, an
+  // option): the picture then leaves out motion that only decorates.
+  virtual bool ReducedMotion() = 0;
   virtual void ShowPointer() = 0;
   virtual void HidePointer() = 0;
   // Puts the pointer at (x, y), also outside the picture, where a drag may

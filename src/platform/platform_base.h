@@ -58,6 +58,7 @@ class PlatformBase : public Platform {
   bool AppTerminate() final { return input_.TakeClose(); }
   bool PointerJumped(int& x, int& y) final { return input_.TakeLanding(x, y); }
   void FlushMouse() override;
+  bool ReducedMotion() final { return input_.calm; }
   // Puts the pointer at canvas pixel (x, y), also outside the picture, so
   // the next frame measures no motion.
   void MovePointer(int x, int y) final;

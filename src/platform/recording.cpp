@@ -158,9 +158,10 @@ RecordingResult Fail(RecordingError error) {
 
 RecordingResult ParseBody(const std::uint8_t* p, std::size_t n,
                           std::uint32_t version) {
-  // Version 1 knew no end request.
-  const int last_kind =
-      version == 1 ? static_cast<int>(InputKind::KeyRepeat) : InputKindLast;
+  // The newest kind of event each version knew.
+  const int last_kind = version == 1   ? static_cast<int>(InputKind::KeyRepeat)
+                        : version == 2 ? static_cast<int>(InputKind::End)
+                                       : InputKindLast;
   BodyReader in(p, n, last_kind);
   Recording rec;
   std::uint32_t clock = 0;

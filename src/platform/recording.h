@@ -40,9 +40,9 @@ struct Recording {
   std::vector<RecEntry> entries;  // the last one is End
 };
 
-// Version 2 added the system's end request to the events; a version 1 file
-// is read as it always was.
-inline constexpr std::uint16_t RecordingVersion = 2;
+// Version 2 added the system's end request to the events, version 3 the
+// player's wish for calm; an older file is read as it always was.
+inline constexpr std::uint16_t RecordingVersion = 3;
 
 // Builds a recording entry by entry, joining runs as they come, so that a
 // game records in little memory and at little cost per call.
