@@ -122,10 +122,34 @@ TEST(CommandLine, RecordAndReplayTakeAFile) {
   }
 }
 
+// Calm and silence are switches of their own, taken beside any other.
+TEST(CommandLine, ReducedMotionAndMute) {
+  struct Switches {
+    std::vector<std::string_view> args;
+    CmdAction action;
+    bool calm, mute;
+  };
+  const Switches cases[] = {
+      {{}, CmdAction::Play, false, false},
+      {{"--reduced-motion"}, CmdAction::Play, true, false},
+      {{"--mute"}, CmdAction::Play, false, true},
+      {{"--mute", "-f", "--reduced-motion"}, CmdAction::Play, true, true},
+      {{"--mute=1"}, CmdAction::BadOption, false, false},
+      {{"--reduced"}, CmdAction::BadOption, false, false},
+  };
+  for (const Switches& c : cases) {
+    SCOPED_TRACE(Quoted(c.args));
+    const CmdLine cmd = ParseCommandLine(c.args);
+    EXPECT_EQ(cmd.action, c.action);
+    EXPECT_EQ(cmd.reduced_motion, c.calm);
+    EXPECT_EQ(cmd.mute, c.mute);
+  }
+}
+
 TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = UsageText();
-  for (const char* opt :
-       {"--fullscreen", "--help", "--version", "F11", "--record", "--replay"})
+  for (const char* opt : {"--fullscreen", "--help", "--version", "F11",
+                          "--record", "--replay", "--reduced-motion", "--mute"})
     EXPECT_NE(usage.find(opt), std::string::npos) << opt;
 }
 

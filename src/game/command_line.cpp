@@ -37,6 +37,10 @@ CmdLine ParseCommandLine(const std::vector<std::string_view>& args) {
     bool bad = false;
     if (a == "--fullscreen" || a == "-f") {
       cmd.fullscreen = true;
+    } else if (a == "--reduced-motion") {
+      cmd.reduced_motion = true;
+    } else if (a == "--mute") {
+      cmd.mute = true;
     } else if (a == "--help" || a == "-h") {
       // Asking for help wins over anything else on the line, even a mistake.
       return {CmdAction::Help, cmd.fullscreen, "", "", ""};
@@ -63,6 +67,11 @@ std::string UsageText() {
          "\n"
          "  -f, --fullscreen  im Vollbild starten (F11 schaltet um)\n"
          "                    start in full screen (F11 toggles it)\n"
+         "  --reduced-motion  die Szene nie wackeln lassen (auch, wenn\n"
+         "                    der Desktop Animationen abschaltet)\n"
+         "                    never shake the scene (also when the\n"
+         "                    desktop turns animations off)\n"
+         "  --mute            ohne Ton spielen / play without sound\n"
          "  --record DATEI    das Spiel in DATEI aufnehmen\n"
          "                    record the game in FILE\n"
          "  --replay DATEI    das Spiel aus DATEI abspielen\n"

@@ -12,9 +12,11 @@ enum class CmdAction { Play, Help, Version, BadOption };
 struct CmdLine {
   CmdAction action = CmdAction::Play;
   bool fullscreen = false;
-  std::string bad;     // the first option not understood
-  std::string record;  // --record FILE: where the game is written
-  std::string replay;  // --replay FILE: the game to play back
+  std::string bad;              // the first option not understood
+  std::string record;           // --record FILE: where the game is written
+  std::string replay;           // --replay FILE: the game to play back
+  bool reduced_motion = false;  // --reduced-motion: the scene never shakes
+  bool mute = false;            // --mute: no sound device is opened
 };
 
 // The arguments after the program's name.

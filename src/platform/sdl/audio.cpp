@@ -11,9 +11,9 @@
 
 namespace plat {
 
-AudioOut::AudioOut() {
+AudioOut::AudioOut(bool open_device) {
   // No sound output is no error: the game simply stays silent.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (!open_device || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   subsystem_ = true;
   SDL_AudioSpec want{};
   // The game's sounds are all at 44.1 kHz: a device at their rate needs no

@@ -16,8 +16,9 @@ namespace plat {
 
 class AudioOut {
  public:
-  // Opens the default output device; silent when there is none.
-  AudioOut();
+  // Opens the default output device; silent when there is none. A muted
+  // game (`open_device` false) opens none at all and is silent the same way.
+  explicit AudioOut(bool open_device = true);
   ~AudioOut();
   AudioOut(const AudioOut&) = delete;
   AudioOut& operator=(const AudioOut&) = delete;

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/box_route.h"
@@ -17,6 +18,7 @@
 #include "platform/platform_base.h"
 #include "platform/read_file.h"
 #include "platform/sdl/audio.h"
+#include "platform/sdl/desktop_calm.h"
 #include "platform/sdl/end_signals.h"
 #include "platform/sdl/gl_probe.h"
 #include "platform/sdl/sdl_boxes.h"
@@ -40,10 +42,13 @@ std::int64_t NowMs() {
 class SdlPlatform final : public PlatformBase, BoxWindow {
  public:
   SdlPlatform(const SdlOptions& options, GlProbe probe)
-      : audio_(std::make_unique<AudioOut>()),
+      : audio_(std::make_unique<AudioOut>(!options.mute)),
         options_(options),
         probe_(std::move(probe)) {
     UseJournal(options.journal);
+    // A replay shows the recorded wish for calm; the desktop's is not asked.
+    if (!options.reduced_motion && !Replaying())
+      desktop_calm_ = std::make_unique<DesktopCalm>();
   }
 
   ~SdlPlatform() override {
@@ -133,6 +138,7 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
       out.push_back(ev::EndRequest());
       end_taken_ = true;
     }
+    CollectCalm(out);
   }
   void Await(int ms) override {
     // Waits without taking the event: the take-in reads it with the rest.
@@ -195,6 +201,20 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
     return news.redraw;
   }
 
+  // The wish for calm enters as input too, once it is known: at the first
+  // take-in from the option, or whenever the desktop's answer comes.
+  void CollectCalm(std::vector<InputEvent>& out) {
+    if (options_.reduced_motion && !calm_taken_) {
+      out.push_back(ev::Calm(true));
+      calm_taken_ = true;
+    }
+    if (!desktop_calm_) return;
+    const std::optional<bool> calm = desktop_calm_->Poll();
+    if (!calm) return;
+    if (*calm) out.push_back(ev::Calm(true));
+    desktop_calm_.reset();
+  }
+
   // Textures belong to their renderer and the renderer to its window: they
   // go in that order.
   void CloseWindow() {
@@ -210,8 +230,10 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   SdlCanvas canvas_;
   std::string title_;
   FrameSchedule schedule_;
-  bool end_taken_ = false;  // the end signal has entered as input
-  bool exposed_ = false;    // the window needs showing again
+  bool end_taken_ = false;   // the end signal has entered as input
+  bool exposed_ = false;     // the window needs showing again
+  bool calm_taken_ = false;  // the option's wish for calm has entered
+  std::unique_ptr<DesktopCalm> desktop_calm_;  // asked, not yet answered
 };
 
 // The game opens its pictures and sounds by relative names: the folder that
