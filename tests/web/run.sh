@@ -54,6 +54,6 @@ fi
 WINGMERE_URL="http://127.0.0.1:$PORT/?test" WINGMERE_OUT="$out" \
   WINGMERE_SITE="$site" \
   node --test game.test.mjs files.test.mjs page.test.mjs offline.test.mjs \
-    touch.test.mjs replay.test.mjs
+    touch.test.mjs replay.test.mjs calm.test.mjs
 # Each engine on a host of its own, which its offline step stops.
 WINGMERE_SITE="$site" node --test engines.test.mjs

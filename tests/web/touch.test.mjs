@@ -8,6 +8,7 @@ import {after, before, describe, test} from 'node:test';
 import {KnownDevices} from 'puppeteer-core';
 
 import {collectErrors, launch, until} from './browser.mjs';
+import {watchFrames} from './frames.mjs';
 
 const url = process.env.WINGMERE_URL;
 const out = process.env.WINGMERE_OUT;
@@ -43,43 +44,6 @@ const frames = page => page.evaluate(() => wingmereTest.frames);
 const framesPast = (page, n, k = 10) =>
   until(page, `${k} more frames`, ([n, k]) => wingmereTest.frames >= n + k,
         [n, k]);
-
-// Watches every frame in the page. A shake moves the whole background, so
-// in a strip of meadow along the playfield's bottom, with its flowers,
-// more than a sixth of the columns change from one frame to the next; the
-// net or a butterfly crossing it changes an eighth at most.
-function watchFrames(page) {
-  return page.evaluate(re => {
-    const c = document.getElementById('game');
-    const cx = c.getContext('2d', {willReadFrequently: true});
-    const bfly = new RegExp(re);
-    let prev = null;
-    window.seen = {shaken: 0, butterflies: 0};
-    wingmereTest.onFrame = draws => {
-      const ky = c.height / Layout.CanvasH;
-      const w = Math.round(c.width / Layout.CanvasW * (Layout.FieldW - 20));
-      const h = Math.max(2, Math.round(ky * 4));
-      const px = cx.getImageData(0, Math.round(ky * (Layout.FieldH - 16)),
-                                 w, h).data;
-      if (prev) {
-        let changed = 0;
-        for (let x = 0; x < w; ++x) {
-          for (let y = 0; y < h; ++y) {
-            const i = 4 * (y * w + x);
-            if (Math.abs(px[i] - prev[i]) + Math.abs(px[i + 1] - prev[i + 1]) +
-                Math.abs(px[i + 2] - prev[i + 2]) > 24) {
-              ++changed;
-              break;
-            }
-          }
-        }
-        if (changed > w / 6) ++seen.shaken;
-      }
-      prev = px;
-      seen.butterflies = draws.filter(d => bfly.test(d.path)).length;
-    };
-  }, Butterfly.source);
-}
 
 // Pixels of the canvas around a game point, as the screen shows them.
 function patch(page, x, y, r) {
@@ -160,7 +124,7 @@ describe('on a tablet', () => {
   });
 
   test('far taps move the net there and startle nobody', async () => {
-    await watchFrames(page);
+    await watchFrames(page, Butterfly);
     await until(page, 'a swarm', () => seen.butterflies > 0);
     // Corners of the playfield in turn, each far from the last.
     for (const [x, y] of [[60, 80], [740, 500], [80, 470], [720, 70]]) {

@@ -4,7 +4,7 @@
 // the game's box, which answers as it does to those keys; the keys
 // themselves reach it as every key does.
 import {freezeFrame} from './drawing.js';
-import {control, onPress, typeKey} from './input.js';
+import {control, onPress, tellCalm, typeKey} from './input.js';
 import {notice, setMode, Texts} from './mode.js';
 import {startAudio} from './sound.js';
 
@@ -68,6 +68,8 @@ export function ended(rc, text) {
     resolveAgain = () => {
       resolveAgain = null;
       setMode('loading');
+      // The next game starts from the player's own wish, not a replay's.
+      tellCalm();
       resolve();
     };
   });

@@ -4,7 +4,7 @@
 import {canvas, H, W} from './drawing.js';
 import {Input} from './input_kinds.js';
 import {mode, notice, setMode} from './mode.js';
-import {startAudio} from './sound.js';
+import {isMuted, setMuted, startAudio} from './sound.js';
 
 const queue = [];
 let wake = null;
@@ -131,9 +131,34 @@ export function onPress(button, act) {
   });
 }
 
+// The player's wish for reduced motion, as the system or the browser says
+// it, is the game's input: once at the start (when it asks for calm), at
+// every change, and before each new game, which may follow a replay of
+// someone else's.
+const calm = matchMedia('(prefers-reduced-motion: reduce)');
+export function tellCalm() {
+  push(Input.Calm, calm.matches ? 1 : 0, 0);
+}
+function watchMotion() {
+  if (calm.matches) tellCalm();
+  calm.addEventListener('change', tellCalm);
+}
+
+// The mute button, for every player: pressed while the game is silent.
+function watchMute() {
+  const mute = document.getElementById('mute');
+  const show = () => mute.setAttribute('aria-pressed', String(isMuted()));
+  show();
+  onPress(mute, () => {
+    mute.blur();
+    setMuted(!isMuted());
+    show();
+  });
+}
+
 // The page's own controls beside the picture: the help screen for a
-// player without a keyboard (any typed character opens it), and full
-// screen.
+// player without a keyboard (any typed character opens it), full screen
+// and the sound.
 function watchControls() {
   const HelpKey = 63;  // '?'
   const help = document.getElementById('help');
@@ -150,11 +175,13 @@ function watchControls() {
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen().catch(() => {});
   });
+  watchMute();
 }
 
 watchKeys();
 watchPointer();
 watchControls();
+watchMotion();
 
 // Up to `max` numbers of the queue, three an event.
 export function takeEvents(max) {

@@ -1,11 +1,11 @@
 // The page's test mode (?test) only; the players' page never loads this.
 // What the browser tests read, as `wingmereTest`: the page's mode, the
 // frames shown, the pictures drawn in the last one, the box, the sound's
-// state. Nothing of the page reads it back. And a recorded game, named by
+// state and its plays. Nothing of the page reads it back. And a recorded game, named by
 // `?replay=URL` on the page's own server, played back before any game of
 // the player's.
 import {mode} from './mode.js';
-import {audioState} from './sound.js';
+import {audioState, soundsPlaying} from './sound.js';
 
 export function install(page) {
   const test = {
@@ -14,6 +14,7 @@ export function install(page) {
     frames: 0,
     draws: [],
     audio: audioState,
+    sounds: soundsPlaying,
   };
   window.wingmereTest = test;
 

@@ -8,12 +8,45 @@ let audio = null;
 const plays = new Map();
 let lastChannel = 0;
 
-// 'none' before the first key, touch or click; else the context's state.
+// The player's mute, kept for the next visit. A page that may not store it
+// (a private window, storage turned off) still mutes for this visit.
+const MutedKey = 'wingmere2.muted';
+let muted = (() => {
+  try {
+    return localStorage.getItem(MutedKey) === '1';
+  } catch {
+    return false;
+  }
+})();
+export const isMuted = () => muted;
+
+// 'none' before the first key, touch or click (and while muted from the
+// start); else the context's state.
 export const audioState = () => audio?.state ?? 'none';
+// Plays the page has started and not yet seen end.
+export const soundsPlaying = () =>
+  [...plays.values()].filter(p => p.src).length;
+
+// Muting ends every play, so nothing sounds again later, and suspends the
+// context; unmuting (a press of the player's, which browsers let start
+// sound) starts it again, and the game's music starts afresh with its next
+// frame.
+export function setMuted(on) {
+  muted = on;
+  try {
+    localStorage.setItem(MutedKey, on ? '1' : '0');
+  } catch {
+    // Kept for this visit only.
+  }
+  if (!on) return startAudio();
+  for (const chn of [...plays.keys()]) stop(chn);
+  pauseAudio();
+}
 
 // Never throws: a browser that refuses sound still lets the key or touch
-// that asked for it reach the game.
+// that asked for it reach the game. A muted page makes no context at all.
 export function startAudio() {
+  if (muted) return;
   try {
     if (!audio) audio = new AudioContext({sampleRate: WingmereFiles.SampleRate});
     if (audio.state === 'suspended' && !document.hidden)
@@ -28,14 +61,16 @@ export function pauseAudio() {
   if (audio?.state === 'running') audio.suspend().catch(() => {});
 }
 export function resumeAudio() {
-  if (audio?.state === 'suspended') audio.resume().catch(() => {});
+  if (!muted && audio?.state === 'suspended') audio.resume().catch(() => {});
 }
 
 // A sound's handle comes at once; a play asked for before the sound is
-// ready begins when it is.
+// ready begins when it is. While muted a play gets a handle of its own,
+// which never plays, as on a machine without sound.
 export function play(snd) {
   const s = WingmereFiles.sound(snd);
   if (!s || s.failed) return 0;
+  if (muted) return ++lastChannel;
   startAudio();
   if (!audio) return 0;
   if (plays.size >= MaxPlays) {

@@ -1,0 +1,187 @@
+// Calm and quiet in headless Chromium. With reduced motion asked for, a fast
+// pointer still startles the swarm, which flees, while the scene stays put;
+// the page follows the setting as it changes, and without it the same
+// pointer shakes the scene. The mute button silences the game: no sound
+// plays, no audio context runs or is even made, and a reload remembers it.
+// Shakes are judged by the canvas's pixels; every wait polls with a
+// deadline.
+import assert from 'node:assert/strict';
+import {after, before, describe, test} from 'node:test';
+
+import {collectErrors, launch, until} from './browser.mjs';
+import {watchFrames} from './frames.mjs';
+
+const url = process.env.WINGMERE_URL;
+const Butterfly = /^img\/\d+\.png$/;
+const Reduce = [{name: 'prefers-reduced-motion', value: 'reduce'}];
+const NoPreference = [{name: 'prefers-reduced-motion', value: 'no-preference'}];
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.closeAll(); });
+
+// A page at the help screen, with the media features given.
+async function open(features) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1000, height: 800});
+  await page.emulateMediaFeatures(features);
+  const errors = collectErrors(page);
+  await page.goto(url, {waitUntil: 'domcontentloaded', timeout: 120000});
+  await until(page, 'the help screen',
+              () => window.wingmereTest?.state === 'help');
+  return {page, errors};
+}
+
+// Game pixels to page (CSS) pixels.
+async function point(page, x, y) {
+  const r = await page.$eval('#game', c => {
+    const b = c.getBoundingClientRect();
+    return {left: b.left, top: b.top, sx: b.width / Layout.CanvasW,
+            sy: b.height / Layout.CanvasH};
+  });
+  return [r.left + x * r.sx, r.top + y * r.sy];
+}
+const move = async (page, x, y) => page.mouse.move(...await point(page, x, y));
+const seen = page => page.evaluate(() => window.seen);
+
+// A new swarm in the field with the mouse calm, then the counts afresh.
+async function calmSwarm(page) {
+  await move(page, 40, 560);
+  await until(page, 'a swarm', () => seen.butterflies > 0,
+              undefined, 60);
+  await page.evaluate(() => Object.assign(seen, {shaken: 0, fled: false}));
+}
+
+// Round and round the field, far faster than 32 pixels a frame, until the
+// swarm has fled.
+async function race(page) {
+  let a = 0;
+  const deadline = Date.now() + 60000;
+  while (!(await page.evaluate(() => seen.fled))) {
+    assert.ok(Date.now() < deadline, 'the swarm never fled');
+    for (let i = 0; i < 5; ++i, a += 0.7)
+      await move(page, 400 + 250 * Math.cos(a), 300 + 200 * Math.sin(a));
+  }
+}
+
+describe('reduced motion', () => {
+  let page, errors;
+  before(async () => {
+    ({page, errors} = await open(Reduce));
+    await page.keyboard.press('a');
+    await until(page, 'play', () => wingmereTest.state === 'play');
+    await watchFrames(page, Butterfly);
+  });
+  after(async () => { await page?.close(); });
+
+  test('a fast pointer startles the swarm, which flees; the scene stays put',
+       async () => {
+    await calmSwarm(page);
+    await race(page);
+    assert.equal((await seen(page)).shaken, 0, 'the scene shook');
+  });
+
+  test('followed live: without it the same pointer shakes the scene',
+       async () => {
+    await page.emulateMediaFeatures(NoPreference);
+    await calmSwarm(page);
+    await race(page);
+    assert.ok((await seen(page)).shaken > 0, 'the scene never shook');
+  });
+
+  test('asked for again, the scene stays put again', async () => {
+    await page.emulateMediaFeatures(Reduce);
+    await calmSwarm(page);
+    await race(page);
+    assert.equal((await seen(page)).shaken, 0, 'the scene shook');
+  });
+
+  test('the page logged no error', () => {
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe('mute', () => {
+  let page, errors;
+  before(async () => ({page, errors} = await open(NoPreference)));
+  after(async () => { await page?.close(); });
+
+  const state = () => page.evaluate(() => ({
+    audio: wingmereTest.audio(), sounds: wingmereTest.sounds(),
+    frames: wingmereTest.frames,
+    pressed: document.getElementById('mute').getAttribute('aria-pressed')}));
+  // Long enough for the game to ask for its music again many times.
+  const someFrames = async () => {
+    const n = (await state()).frames;
+    await until(page, '30 more frames', n => wingmereTest.frames >= n + 30, n);
+  };
+
+  test('the mute button is shown, large enough for a finger and named',
+       async () => {
+    const mute = await page.$('#mute');
+    assert.ok(await mute.isVisible(), 'the mute button is shown');
+    const b = await mute.boundingBox();
+    assert.ok(b.width >= 44 && b.height >= 44, `${b.width} x ${b.height}`);
+    const node = await page.accessibility.snapshot({root: mute});
+    assert.equal(node.role, 'button');
+    // Named by the page's own text for it, for screen readers too.
+    const name = await page.evaluate(() => JSON.parse(
+      document.getElementById('texts').textContent).mute);
+    assert.ok(name, 'the page has a text for it');
+    assert.equal(node.name, name);
+    assert.equal(node.pressed, false);
+  });
+
+  test('pressed, no sound plays and the audio context stops', async () => {
+    await page.keyboard.press('a');
+    await until(page, 'the music playing',
+                () => wingmereTest.audio() === 'running' &&
+                      wingmereTest.sounds() > 0);
+    await page.click('#mute');
+    await until(page, 'the audio context stopped',
+                () => wingmereTest.audio() !== 'running');
+    await someFrames();
+    // A key, which would start sound, does not either.
+    await page.keyboard.press('b');
+    await until(page, 'the help screen', () => wingmereTest.state === 'help');
+    await page.keyboard.press('c');
+    await someFrames();
+    assert.deepEqual(await state().then(({audio, sounds, pressed}) =>
+      ({audio, sounds, pressed})), {audio: 'suspended', sounds: 0,
+                                    pressed: 'true'});
+  });
+
+  test('after a reload the mute is remembered and no audio context is made',
+       async () => {
+    await page.reload({waitUntil: 'domcontentloaded'});
+    await until(page, 'the help screen',
+                () => window.wingmereTest?.state === 'help');
+    await page.keyboard.press('a');
+    await until(page, 'play', () => wingmereTest.state === 'play');
+    await someFrames();
+    const s = await state();
+    assert.deepEqual({audio: s.audio, sounds: s.sounds, pressed: s.pressed},
+                     {audio: 'none', sounds: 0, pressed: 'true'});
+  });
+
+  test('pressed again, the music sounds; nothing held back plays with it',
+       async () => {
+    await page.click('#mute');
+    await until(page, 'the music playing',
+                () => wingmereTest.audio() === 'running' &&
+                      wingmereTest.sounds() > 0);
+    await someFrames();
+    const s = await state();
+    // The music alone: none of the plays asked for while muted.
+    assert.equal(s.sounds, 1);
+    assert.equal(s.pressed, 'false');
+    await page.reload({waitUntil: 'domcontentloaded'});
+    await until(page, 'the help screen',
+                () => window.wingmereTest?.state === 'help');
+    assert.equal((await state()).pressed, 'false');
+  });
+
+  test('the page logged no error', () => {
+    assert.deepEqual(errors, []);
+  });
+});
