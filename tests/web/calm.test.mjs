@@ -6,12 +6,16 @@
 // Shakes are judged by the canvas's pixels; every wait polls with a
 // deadline.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import {after, before, describe, test} from 'node:test';
 
 import {collectErrors, launch, until} from './browser.mjs';
 import {watchFrames} from './frames.mjs';
 
 const url = process.env.WINGMERE_URL;
+// The page's texts, as the build writes them into the page.
+const Texts = JSON.parse(fs.readFileSync(
+  new URL('../../src/platform/web/texts.json', import.meta.url)));
 const Butterfly = /^img\/\d+\.png$/;
 const Reduce = [{name: 'prefers-reduced-motion', value: 'reduce'}];
 const NoPreference = [{name: 'prefers-reduced-motion', value: 'no-preference'}];
@@ -125,10 +129,8 @@ describe('mute', () => {
     const node = await page.accessibility.snapshot({root: mute});
     assert.equal(node.role, 'button');
     // Named by the page's own text for it, for screen readers too.
-    const name = await page.evaluate(() => JSON.parse(
-      document.getElementById('texts').textContent).mute);
-    assert.ok(name, 'the page has a text for it');
-    assert.equal(node.name, name);
+    assert.ok(Texts.mute, 'the page has a text for it');
+    assert.equal(node.name, Texts.mute);
     assert.equal(node.pressed, false);
   });
 
