@@ -485,7 +485,9 @@ TEST(AssetGenerator, TwoRunsGiveTheSameBytes) {
           << mine;
       ++files;
     }
-  EXPECT_EQ(files, 30 + 5 + 8);
+  // A strip and an icon a species, four more pictures, five sounds, the
+  // page's eight.
+  EXPECT_EQ(files, 2 * layout::SpeciesCnt + 4 + 5 + 8);
   fs::remove_all(out);
 }
 

@@ -115,8 +115,9 @@ TEST_F(BflyTest, BuildDrawsInOrderAndClearsScared) {
   f.rand_log.clear();
   Script({7, 1, 600, 2500}, {0.5f});
   auto b = TBfly::build();
-  EXPECT_EQ(f.rand_log, (Strings{"0..12=7", "0..3=1", "0..600=600",
-                                 "f=0.500000", "1000..5000=2500"}));
+  const std::string species = "0.." + std::to_string(SpeciesCnt - 1) + "=7";
+  EXPECT_EQ(f.rand_log, (Strings{species, "0..3=1", "0..600=600", "f=0.500000",
+                                 "1000..5000=2500"}));
   EXPECT_EQ(Scared, 0);
   EXPECT_EQ(b->Nr, 7);
   EXPECT_EQ(b->x, 846);

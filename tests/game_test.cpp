@@ -768,9 +768,9 @@ TEST_F(GameTest, TargetsAreTenDifferentSpecies) {
   for (int round = 0; round < 200; ++round) {
     auto t = PickTargets();
     std::set<int> seen(t.begin(), t.end());
-    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(layout::TargetCnt));
     EXPECT_GE(*seen.begin(), 0);
-    EXPECT_LE(*seen.rbegin(), 12);
+    EXPECT_LT(*seen.rbegin(), layout::SpeciesCnt);
   }
   // Redraws until a species is new.
   s.fake.ints = {3, 3, 5, 3, 5, 0, 1, 2, 4, 6, 7, 8, 9};

@@ -109,8 +109,9 @@ std::string CheckGame() {
   if (live != BflyCnt - GoneCnt)
     return std::to_string(live) + " butterflies live, " +
            std::to_string(BflyCnt - GoneCnt) + " expected";
-  for (int i = 0; i < 10; ++i) {
-    if (TarList[i] < 0 || TarList[i] > 12) return "target out of range";
+  for (int i = 0; i < layout::TargetCnt; ++i) {
+    if (TarList[i] < 0 || TarList[i] >= layout::SpeciesCnt)
+      return "target out of range";
     for (int k = 0; k < i; ++k)
       if (TarList[k] == TarList[i]) return "a target listed twice";
   }
