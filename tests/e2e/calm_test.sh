@@ -12,29 +12,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$0" "$@"
 
-# Jumps of 130 pixels or more in the panel strip, one every few
-# milliseconds, so that nearly every frame sees a fast mouse.
-race() {
-  local chain=() ys=(60 320 580 190 450) k
-  for ((k = 0; k < 500; k++)); do
-    chain+=(mousemove --window "$WID" 830 "${ys[k % 5]}" sleep 0.008)
-  done
-  (
-    trap 'kill "$mover" 2>/dev/null; exit 0' TERM
-    while :; do
-      xdotool "${chain[@]}" &
-      mover=$!
-      wait "$mover"
-    done
-  ) &
-  JIGGLE_PID=$!
-}
-stop_race() {
-  kill "$JIGGLE_PID"
-  wait "$JIGGLE_PID" 2>/dev/null || true
-  JIGGLE_PID=""
-}
-
 # shift_of A B: where a patch of A's background lies in B, as "dx dy";
 # nothing when a butterfly covers it.
 shift_of() {

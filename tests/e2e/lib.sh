@@ -252,3 +252,31 @@ expect_boxes() {
 scene_moved() {
   awk -v f="$(diff_frac resumed "$1" 760x600+0+0)" 'BEGIN {exit !(f > 0)}'
 }
+
+# race: the mouse races in the background until stop_race, with jumps of 130
+# pixels or more in the panel strip, one every few milliseconds, so that
+# nearly every frame sees a fast movement.
+race() {
+  local chain=() ys=(60 320 580 190 450) k
+  for ((k = 0; k < 500; k++)); do
+    chain+=(mousemove --window "$WID" 830 "${ys[k % 5]}" sleep 0.008)
+  done
+  (
+    trap 'kill "$mover" 2>/dev/null; exit 0' TERM
+    # On a busy machine the mover must not wait behind builds for its turn,
+    # or frames see no movement and a new swarm comes in. Only root may
+    # raise it.
+    renice -n -10 -p "$BASHPID" >/dev/null 2>&1 || true
+    while :; do
+      xdotool "${chain[@]}" &
+      mover=$!
+      wait "$mover"
+    done
+  ) &
+  JIGGLE_PID=$!
+}
+stop_race() {
+  kill "$JIGGLE_PID"
+  wait "$JIGGLE_PID" 2>/dev/null || true
+  JIGGLE_PID=""
+}

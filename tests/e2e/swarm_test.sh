@@ -109,25 +109,7 @@ done
 note "at rest in cells $RESTING"
 
 note "a fast mouse startles them"
-# Jumps of 130 pixels or more in the panel strip, one every few milliseconds,
-# so that nearly every frame sees a fast movement; repeated until stopped.
-chain=()
-ys=(60 320 580 190 450)
-for ((k = 0; k < 500; k++)); do
-  chain+=(mousemove --window "$WID" 830 "${ys[k % 5]}" sleep 0.008)
-done
-(
-  trap 'kill "$mover" 2>/dev/null; exit 0' TERM
-  # On a busy machine the mover must not wait behind builds for its turn, or
-  # frames see no movement and a new swarm comes in. Only root may raise it.
-  renice -n -10 -p "$BASHPID" >/dev/null 2>&1 || true
-  while :; do
-    xdotool "${chain[@]}" &
-    mover=$!
-    wait "$mover"
-  done
-) &
-JIGGLE_PID=$!
+race
 
 # still A B: A and B are different frames whose playfields match once their
 # shakes are taken out. The shift between them is found by matching a patch
@@ -167,9 +149,7 @@ while ((SECONDS < end)); do
 done
 [ -n "$left" ] || fail "butterflies stayed in the playfield while the mouse raced"
 note "playfield empty in $left"
-kill "$JIGGLE_PID"
-wait "$JIGGLE_PID" 2>/dev/null || true
-JIGGLE_PID=""
+stop_race
 # The net back where it stands in BG.
 xdotool mousemove --window "$WID" 400 300
 

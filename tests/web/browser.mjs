@@ -54,3 +54,37 @@ export async function until(page, what, fn, arg, seconds = 30) {
     throw new Error(`timed out waiting for ${what}; page: ${state}`);
   }
 }
+
+// A new page at the help screen, set up first by `prepare(page)` (a device
+// emulated, media features): {page, errors}.
+export async function openAtHelp(browser, url, prepare) {
+  const page = await browser.newPage();
+  await prepare(page);
+  const errors = collectErrors(page);
+  await page.goto(url, {waitUntil: 'domcontentloaded', timeout: 120000});
+  await until(page, 'the help screen',
+              () => window.wingmereTest?.state === 'help');
+  return {page, errors};
+}
+
+// Game pixels to page (CSS) pixels, through the canvas's place on the page.
+export async function point(page, x, y) {
+  const r = await page.$eval('#game', c => {
+    const b = c.getBoundingClientRect();
+    return {left: b.left, top: b.top, sx: b.width / Layout.CanvasW,
+            sy: b.height / Layout.CanvasH};
+  });
+  return [r.left + x * r.sx, r.top + y * r.sy];
+}
+
+// Run in the page ([x, y, w, h] as its one argument): the canvas's RGBA
+// pixels of that rectangle in game pixels (the canvas itself holds as many
+// pixels as it is shown with).
+export function canvasPixels([x, y, w, h]) {
+  const g = document.createElement('canvas');
+  g.width = Layout.CanvasW;
+  g.height = Layout.CanvasH;
+  const cx = g.getContext('2d');
+  cx.drawImage(document.getElementById('game'), 0, 0, g.width, g.height);
+  return Array.from(cx.getImageData(x, y, w, h).data);
+}

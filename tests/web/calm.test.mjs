@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import {after, before, describe, test} from 'node:test';
 
-import {collectErrors, launch, until} from './browser.mjs';
+import {launch, openAtHelp, point, until} from './browser.mjs';
 import {watchFrames} from './frames.mjs';
 
 const url = process.env.WINGMERE_URL;
@@ -25,26 +25,10 @@ before(async () => { browser = await launch(); });
 after(async () => { await browser?.closeAll(); });
 
 // A page at the help screen, with the media features given.
-async function open(features) {
-  const page = await browser.newPage();
+const open = features => openAtHelp(browser, url, async page => {
   await page.setViewport({width: 1000, height: 800});
   await page.emulateMediaFeatures(features);
-  const errors = collectErrors(page);
-  await page.goto(url, {waitUntil: 'domcontentloaded', timeout: 120000});
-  await until(page, 'the help screen',
-              () => window.wingmereTest?.state === 'help');
-  return {page, errors};
-}
-
-// Game pixels to page (CSS) pixels.
-async function point(page, x, y) {
-  const r = await page.$eval('#game', c => {
-    const b = c.getBoundingClientRect();
-    return {left: b.left, top: b.top, sx: b.width / Layout.CanvasW,
-            sy: b.height / Layout.CanvasH};
-  });
-  return [r.left + x * r.sx, r.top + y * r.sy];
-}
+});
 const move = async (page, x, y) => page.mouse.move(...await point(page, x, y));
 const seen = page => page.evaluate(() => window.seen);
 

@@ -8,6 +8,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
+import {canvasPixels} from './browser.mjs';
 import {Engines, openEngine, Unsupported} from './engines.mjs';
 import {serve} from './static_server.mjs';
 
@@ -49,14 +50,7 @@ for (const name of engines) {
     });
 
     // Pixels of the canvas in game pixels, read in the page.
-    const pixels = (x, y, w, h) => e.eval(([x, y, w, h]) => {
-      const g = document.createElement('canvas');
-      g.width = Layout.CanvasW;
-      g.height = Layout.CanvasH;
-      const cx = g.getContext('2d');
-      cx.drawImage(document.getElementById('game'), 0, 0, g.width, g.height);
-      return Array.from(cx.getImageData(x, y, w, h).data);
-    }, [x, y, w, h]);
+    const pixels = (x, y, w, h) => e.eval(canvasPixels, [x, y, w, h]);
     const clear = (px, i = 0) =>
       Clear.every((c, k) => Math.abs(px[i + k] - c) <= 2);
     const clearCount = px => {

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {collectErrors, launch, until} from './browser.mjs';
+import {canvasPixels, collectErrors, launch, until} from './browser.mjs';
 
 const url = process.env.WINGMERE_URL;
 const out = process.env.WINGMERE_OUT;
@@ -15,18 +15,8 @@ const Butterfly = /^img\/\d+\.png$/;  // the species' strips
 
 let browser, page, errors;
 
-// Pixels of the game's canvas in game pixels, read in the page (the canvas
-// itself holds as many pixels as it is shown with).
-function pixels(x, y, w, h) {
-  return page.evaluate((x, y, w, h) => {
-    const g = document.createElement('canvas');
-    g.width = Layout.CanvasW;
-    g.height = Layout.CanvasH;
-    const cx = g.getContext('2d');
-    cx.drawImage(document.getElementById('game'), 0, 0, g.width, g.height);
-    return Array.from(cx.getImageData(x, y, w, h).data);
-  }, x, y, w, h);
-}
+// Pixels of the game's canvas in game pixels, read in the page.
+const pixels = (x, y, w, h) => page.evaluate(canvasPixels, [x, y, w, h]);
 function isClear(rgba, i = 0) {
   return Clear.every((c, k) => Math.abs(rgba[i + k] - c) <= 2);
 }

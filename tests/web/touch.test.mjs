@@ -7,7 +7,7 @@ import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {KnownDevices} from 'puppeteer-core';
 
-import {collectErrors, launch, until} from './browser.mjs';
+import {launch, openAtHelp, point, until} from './browser.mjs';
 import {watchFrames} from './frames.mjs';
 
 const url = process.env.WINGMERE_URL;
@@ -20,25 +20,8 @@ before(async () => { browser = await launch(); });
 after(async () => { await browser?.closeAll(); });
 
 // A page on an emulated device, at the help screen.
-async function open(device) {
-  const page = await browser.newPage();
-  await page.emulate(KnownDevices[device]);
-  const errors = collectErrors(page);
-  await page.goto(url, {waitUntil: 'domcontentloaded', timeout: 120000});
-  await until(page, 'the help screen',
-              () => window.wingmereTest?.state === 'help');
-  return {page, errors};
-}
-
-// Game pixels to page (CSS) pixels.
-async function point(page, x, y) {
-  const r = await page.$eval('#game', c => {
-    const b = c.getBoundingClientRect();
-    return {left: b.left, top: b.top, sx: b.width / Layout.CanvasW,
-            sy: b.height / Layout.CanvasH};
-  });
-  return [r.left + x * r.sx, r.top + y * r.sy];
-}
+const open = device =>
+  openAtHelp(browser, url, page => page.emulate(KnownDevices[device]));
 const tap = async (page, x, y) => page.touchscreen.tap(...await point(page, x, y));
 const frames = page => page.evaluate(() => wingmereTest.frames);
 const framesPast = (page, n, k = 10) =>
