@@ -12,18 +12,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$0" "$@"
 
-# shift_of A B: where a patch of A's background lies in B, as "dx dy";
-# nothing when a butterfly covers it.
-shift_of() {
-  "$IM" "$T/$1.ppm" -crop 40x40+120+420 +repage "$T/patch.ppm"
-  "$IM" "$T/$2.ppm" -crop 72x72+104+404 +repage "$T/area.ppm"
-  local m
-  m=$(compare -metric AE -subimage-search "$T/area.ppm" "$T/patch.ppm" \
-    null: 2>&1 || true)
-  [[ "$m" =~ ^0\ @\ ([0-9]+),([0-9]+) ]] || return 0
-  echo "$((BASH_REMATCH[1] - 16)) $((BASH_REMATCH[2] - 16))"
-}
-
 # empty_between A B DX DY: the playfields of A and B match once B is taken
 # DX, DY back: nothing in it moves or beats its wings.
 empty_between() {

@@ -116,13 +116,9 @@ race
 # of A in B; the strip along the edges that a shake may leave undrawn, and
 # the net in the panel, lie outside the compared area.
 still() {
-  "$IM" "$T/$1.ppm" -crop 40x40+120+420 +repage "$T/patch.ppm"
-  "$IM" "$T/$2.ppm" -crop 72x72+104+404 +repage "$T/area.ppm"
-  local m
-  m=$(compare -metric AE -subimage-search "$T/area.ppm" "$T/patch.ppm" \
-    null: 2>&1 || true)
-  [[ "$m" =~ ^0\ @\ ([0-9]+),([0-9]+) ]] || return 1
-  local dx=$((BASH_REMATCH[1] - 16)) dy=$((BASH_REMATCH[2] - 16))
+  local dx dy
+  read -r dx dy <<<"$(shift_of "$1" "$2")"
+  [ -n "$dy" ] || return 1
   ((dx != 0 || dy != 0)) || return 1
   local f
   f=$("$IM" \( "$T/$1.ppm" -crop 696x536+32+32 +repage \) \
