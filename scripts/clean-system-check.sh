@@ -72,7 +72,8 @@ step_web() {
   local f site=$root$proj/build-web/site
   # All but the page's address and its worker are named by their content.
   for f in index.html sw.js manifest.webmanifest 'page.*.js' \
-    'wingmere2.*.js' 'wingmere2.*.wasm' 'pictures.*.webp' 'snd-Music.*.ogg'; do
+    'wingmere2.*.js' 'wingmere2.*.wasm' 'pictures-help.*.webp' \
+    'pictures-play.*.webp' 'snd-Music.*.ogg'; do
     compgen -G "$site/$f" >/dev/null ||
       { echo "web.sh left no $f in build-web/site" >&2; return 1; }
   done

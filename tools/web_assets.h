@@ -1,6 +1,6 @@
 // What only the web page takes: the game's pictures in two atlases (the
-// help screen's and the rest), masked already as the game masks them, the music at a bitrate for a phone's
-// network, and the page's icons.
+// help screen's and the rest), masked already as the game masks them, the music
+// at a bitrate for a phone's network, and the page's icons.
 #pragma once
 
 #include <filesystem>
