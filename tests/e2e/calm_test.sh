@@ -12,17 +12,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$0" "$@"
 
-# empty_between A B DX DY: the playfields of A and B match once B is taken
-# DX, DY back: nothing in it moves or beats its wings.
-empty_between() {
-  local f
-  f=$("$IM" \( "$T/$1.ppm" -crop 696x536+32+32 +repage \) \
-    \( "$T/$2.ppm" -crop "696x536+$((32 + $3))+$((32 + $4))" +repage \) \
-    -compose difference -composite -colorspace gray -threshold 1% \
-    -format '%[fx:mean]' info:)
-  awk -v f="$f" 'BEGIN {exit !(f < 0.0001)}'
-}
-
 # From the drawing log: "shaken" when some frame of play drew the background
 # away from (0, 0), else "still"; then "fled" when a frame of play with
 # butterflies was later followed by one without. (The help screen draws the

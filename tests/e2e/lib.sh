@@ -292,3 +292,14 @@ shift_of() {
   [[ "$m" =~ ^0\ @\ ([0-9]+),([0-9]+) ]] || return 0
   echo "$((BASH_REMATCH[1] - 16)) $((BASH_REMATCH[2] - 16))"
 }
+
+# empty_between A B DX DY: the playfields of A and B match once B is taken
+# DX, DY back: nothing in it moves or beats its wings.
+empty_between() {
+  local f
+  f=$("$IM" \( "$T/$1.ppm" -crop 696x536+32+32 +repage \) \
+    \( "$T/$2.ppm" -crop "696x536+$((32 + $3))+$((32 + $4))" +repage \) \
+    -compose difference -composite -colorspace gray -threshold 1% \
+    -format '%[fx:mean]' info:)
+  awk -v f="$f" 'BEGIN {exit !(f < 0.0001)}'
+}

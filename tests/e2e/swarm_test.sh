@@ -120,12 +120,7 @@ still() {
   read -r dx dy <<<"$(shift_of "$1" "$2")"
   [ -n "$dy" ] || return 1
   ((dx != 0 || dy != 0)) || return 1
-  local f
-  f=$("$IM" \( "$T/$1.ppm" -crop 696x536+32+32 +repage \) \
-    \( "$T/$2.ppm" -crop "696x536+$((32 + dx))+$((32 + dy))" +repage \) \
-    -compose difference -composite -colorspace gray -threshold 1% \
-    -format '%[fx:mean]' info:)
-  awk -v f="$f" 'BEGIN {exit !(f < 0.0001)}'
+  empty_between "$1" "$2" "$dx" "$dy"
 }
 left=""
 k=0
