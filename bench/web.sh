@@ -179,6 +179,24 @@ the unthrottled machine.
 Runs: mobile to help $(all mobile help_ms)ms; before help $(all mobile help_kb)KB;
 whole visit $(all mobile visit_kb)KB; second visit $(all visit offline_help_ms)ms.
 
+Where the first visit's time goes (the resource timing of one run on the
+mobile profile, read by hand on 2026-12-17; not rerun here): the page
+arrives after 0.6 s; the 16 files it asks for at once (three classic
+scripts, eight modules, the game's two files, the help atlas, the style
+sheet, and the manifest, the only one the help screen does not wait for)
+then queue on HTTP/1.1's six connections to
+one host, each request paying the profile's 562.5 ms, so they come in
+three waves: about 0.85-1.5 s, 1.45-2.1 s and 2.0-3.1 s, the WebAssembly
+and the help atlas in the last. The test mode the bench needs adds a
+fourth, short one (page_test.js, asked for once the modules have run),
+which a player's page does not make. The page and one wave alone take
+about 1.75 s (two requests' 562.5 ms and 110 KB at 1,474.56 kbit/s)
+before any of the processor's work, so 2 s needs every file of the help
+screen in one wave: six requests after the page at most (the page's
+scripts as one file), or a host that speaks HTTP/2. Putting the three
+large preloads before the scripts changed nothing (three runs each:
+3,389-3,727 ms as built, 3,701-3,810 ms moved): the waves stay three.
+
 ## The page's encodings
 
 Chosen by size against a difference score (measured once by hand with
