@@ -36,7 +36,7 @@ ln -sfn "$root/build-web/native/img" build-web/bench/img
 raw=$(mktemp)
 source tests/web/serve.sh
 serve_dir "$root/build-web"
-trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG" "$raw"' EXIT
+trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG" "$raw" "$raw.err"' EXIT
 url=http://127.0.0.1:$PORT
 
 # record WHO KEY=VALUE...: keeps every key=value printed
@@ -57,7 +57,11 @@ done
 node bench/web_visit.mjs "$site" lost | record visit
 for ((i = 0; i < 3; i++)); do
   for engine in firefox webkit; do
-    node bench/web_engines.mjs "$site" "$engine" | record engines
+    # WebKitWebDriver now and then fails a call during play ("unknown
+    # error", or a script result it cannot parse), a slip of the driver's:
+    # such a run is left out and counted rather than ending the bench.
+    node bench/web_engines.mjs "$site" "$engine" 2>>"$raw.err" |
+      record engines || echo "engines failed_$engine 1" >>"$raw"
   done
   web "$url/site/?test" fps | record web
   web "$url/bench/web_draw.html" draw | record draw
@@ -139,6 +143,7 @@ frames a second unthrottled; Firefox and WebKitGTK draw in software here.
 | frames a second in play, WebKitGTK | $fps_wk | measured | – |
 
 Runs: Firefox $(all engines fps_firefox); WebKitGTK $(all engines fps_webkit).
+Runs the driver failed and that were left out: Firefox $(all engines failed_firefox | wc -w), WebKitGTK $(all engines failed_webkit | wc -w).
 
 ## The game against the desktop
 
