@@ -36,7 +36,7 @@ ln -sfn "$root/build-web/native/img" build-web/bench/img
 raw=$(mktemp)
 source tests/web/serve.sh
 serve_dir "$root/build-web"
-trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG" "$raw" "$raw.err"' EXIT
+trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG" "$raw"' EXIT
 url=http://127.0.0.1:$PORT
 
 # record WHO KEY=VALUE...: keeps every key=value printed
@@ -59,9 +59,10 @@ for ((i = 0; i < 3; i++)); do
   for engine in firefox webkit; do
     # WebKitWebDriver now and then fails a call during play ("unknown
     # error", or a script result it cannot parse), a slip of the driver's:
-    # such a run is left out and counted rather than ending the bench.
-    node bench/web_engines.mjs "$site" "$engine" 2>>"$raw.err" |
-      record engines || echo "engines failed_$engine 1" >>"$raw"
+    # such a run is left out and counted rather than ending the bench; its
+    # error still shows.
+    node bench/web_engines.mjs "$site" "$engine" | record engines ||
+      echo "engines failed_$engine 1" >>"$raw"
   done
   web "$url/site/?test" fps | record web
   web "$url/bench/web_draw.html" draw | record draw
@@ -189,9 +190,8 @@ mobile profile, read by hand on 2026-12-17; not rerun here): the page
 arrives after 0.6 s; the 16 files it asks for at once (three classic
 scripts, eight modules, the game's two files, the help atlas, the style
 sheet, and the manifest, the only one the help screen does not wait for)
-then queue on HTTP/1.1's six connections to
-one host, each request paying the profile's 562.5 ms, so they come in
-three waves: about 0.85-1.5 s, 1.45-2.1 s and 2.0-3.1 s, the WebAssembly
+then queue on HTTP/1.1's six connections to one host, each request
+paying the profile's 562.5 ms, so they come in three waves: about 0.85-1.5 s, 1.45-2.1 s and 2.0-3.1 s, the WebAssembly
 and the help atlas in the last. The test mode the bench needs adds a
 fourth, short one (page_test.js, asked for once the modules have run),
 which a player's page does not make. The page and one wave alone take
