@@ -8,6 +8,9 @@ import puppeteer from 'puppeteer-core';
 // The emulated phones and tablets, for the benchmark beside the tests.
 export {KnownDevices} from 'puppeteer-core';
 
+// The colour the help screen is cleared to, as the canvas shows it.
+export const HelpColour = [200, 180, 150];
+
 export async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wingmere-chromium-'));
   const browser = await puppeteer.launch({

@@ -8,13 +8,12 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {canvasPixels} from './browser.mjs';
+import {canvasPixels, HelpColour} from './browser.mjs';
 import {Engines, openEngine, Unsupported} from './engines.mjs';
 import {serve} from './static_server.mjs';
 
 const site = process.env.WINGMERE_SITE;
 const engines = (process.env.WINGMERE_ENGINES || Engines.join(',')).split(',');
-const Clear = [200, 180, 150];  // the help screen's colour
 const Butterfly = /^img\/\d+\.png$/;
 const Msg2 = 'Du Vandale! Einfach auf die Scheibe hauen!\n' +
              'Hättest du bereits Schmetterlinge gesammelt,\n' +
@@ -52,7 +51,7 @@ for (const name of engines) {
     // Pixels of the canvas in game pixels, read in the page.
     const pixels = (x, y, w, h) => e.eval(canvasPixels, [x, y, w, h]);
     const clear = (px, i = 0) =>
-      Clear.every((c, k) => Math.abs(px[i + k] - c) <= 2);
+      HelpColour.every((c, k) => Math.abs(px[i + k] - c) <= 2);
     const clearCount = px => {
       let n = 0;
       for (let i = 0; i < px.length; i += 4) if (clear(px, i)) ++n;

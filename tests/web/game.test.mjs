@@ -6,11 +6,11 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {canvasPixels, collectErrors, launch, until} from './browser.mjs';
+import {canvasPixels, collectErrors, HelpColour, launch, until} from
+  './browser.mjs';
 
 const url = process.env.WINGMERE_URL;
 const out = process.env.WINGMERE_OUT;
-const Clear = [200, 180, 150];  // the help screen's colour
 const Butterfly = /^img\/\d+\.png$/;  // the species' strips
 
 let browser, page, errors;
@@ -18,7 +18,7 @@ let browser, page, errors;
 // Pixels of the game's canvas in game pixels, read in the page.
 const pixels = (x, y, w, h) => page.evaluate(canvasPixels, [x, y, w, h]);
 function isClear(rgba, i = 0) {
-  return Clear.every((c, k) => Math.abs(rgba[i + k] - c) <= 2);
+  return HelpColour.every((c, k) => Math.abs(rgba[i + k] - c) <= 2);
 }
 async function shot(name) {
   await page.screenshot({path: path.join(out, name)});

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {collectErrors, launch, until} from './browser.mjs';
+import {collectErrors, HelpColour, launch, until} from './browser.mjs';
 
 const url = process.env.WINGMERE_URL;  // in the page's test mode
 const plain = Object.assign(new URL(url), {search: ''}).href;
@@ -15,8 +15,6 @@ before(async () => {
 after(async () => {
   await browser?.closeAll();
 });
-
-const Clear = [200, 180, 150];  // the help screen's colour
 
 test('only the page\'s own scripts run, and play breaks no rule of the page',
      async () => {
@@ -93,23 +91,23 @@ test('without the test mode there are no hooks, and the game plays',
   try {
     await page.goto(plain);
     // The help screen, seen on the canvas: its clear colour, no notice.
-    await until(page, 'the help screen', Clear => {
+    await until(page, 'the help screen', HelpColour => {
       const c = document.getElementById('game');
       const px = c.getContext('2d').getImageData(2, 2, 1, 1).data;
       return document.getElementById('notice').hidden &&
-             Clear.every((v, i) => Math.abs(px[i] - v) <= 2);
-    }, Clear);
+             HelpColour.every((v, i) => Math.abs(px[i] - v) <= 2);
+    }, HelpColour);
     assert.equal(await page.evaluate(() => typeof window.wingmereTest),
                  'undefined');
     // The page's own modules came, the test mode's did not.
     assert.ok(scripts.some(s => /^\/input\.\w+\.js$/.test(s)), `${scripts}`);
     assert.ok(!scripts.some(s => s.includes('page_test')), `${scripts}`);
     await page.keyboard.press('a');
-    await until(page, 'the scene', Clear => {
+    await until(page, 'the scene', HelpColour => {
       const c = document.getElementById('game');
       const px = c.getContext('2d').getImageData(2, 2, 1, 1).data;
-      return !Clear.every((v, i) => Math.abs(px[i] - v) <= 2);
-    }, Clear);
+      return !HelpColour.every((v, i) => Math.abs(px[i] - v) <= 2);
+    }, HelpColour);
     assert.deepEqual(errors, []);
   } finally {
     await page.close();
