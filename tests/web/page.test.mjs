@@ -99,8 +99,8 @@ test('without the test mode there are no hooks, and the game plays',
     }, HelpColour);
     assert.equal(await page.evaluate(() => typeof window.wingmereTest),
                  'undefined');
-    // The page's own modules came, the test mode's did not.
-    assert.ok(scripts.some(s => /^\/input\.\w+\.js$/.test(s)), `${scripts}`);
+    // The page's own scripts came, the test mode's did not.
+    assert.ok(scripts.some(s => /^\/bundle\.\w+\.js$/.test(s)), `${scripts}`);
     assert.ok(!scripts.some(s => s.includes('page_test')), `${scripts}`);
     await page.keyboard.press('a');
     await until(page, 'the scene', HelpColour => {

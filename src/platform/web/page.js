@@ -9,7 +9,7 @@ import {now, pace} from './clock.js';
 import * as drawing from './drawing.js';
 import {takeEvents, waitInput} from './input.js';
 import {mode, say, testMode} from './mode.js';
-import {play, playing, stop} from './sound.js';
+import {audioState, play, playing, soundsPlaying, stop} from './sound.js';
 
 const Wingmere = {
   say,
@@ -44,7 +44,7 @@ const Wingmere = {
   replayFetch: async () => -1,
 
   // The start waits for this: the test mode's hooks, before the game runs.
-  ready: testMode ? import('./page_test.js').then(m => m.install(Wingmere))
-                  : Promise.resolve(),
+  ready: testMode ? import('./page_test.js').then(m => m.install(
+    Wingmere, {mode, audioState, soundsPlaying})) : Promise.resolve(),
 };
 window.Wingmere = Wingmere;

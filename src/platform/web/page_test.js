@@ -4,10 +4,9 @@
 // state and its plays. Nothing of the page reads it back. And a recorded game, named by
 // `?replay=URL` on the page's own server, played back before any game of
 // the player's.
-import {mode} from './mode.js';
-import {audioState, soundsPlaying} from './sound.js';
-
-export function install(page) {
+// The page's own state comes in `shown`: its mode and its sounds' state.
+export function install(page, shown) {
+  const {mode, audioState, soundsPlaying} = shown;
   const test = {
     get state() { return mode(); },
     box: null,

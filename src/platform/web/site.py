@@ -28,11 +28,17 @@ SOUNDS = {
     'snd/Double.ogg': 'SND/Double.ogg',
     'snd/Music.ogg': 'WEB/Music.ogg',
 }
-SCRIPTS = ['layout.js', 'files.js', 'start.js']
-# The page's ES modules, each after every module it imports: a module's
-# imports name the others by their hashed names, so its own hash covers them.
+# The page's scripts reach the browser as one file, bundle.js, in this
+# order: a phone's network opens few connections at a time, and each file
+# more before the help screen costs a round trip. The ES modules come each
+# after every module it imports, between the plain scripts they need
+# (Layout, WingmereFiles) and start.js, which needs the page's Wingmere.
+BEFORE = ['layout.js', 'files.js']
 MODULES = ['mode.js', 'input_kinds.js', 'drawing.js', 'sound.js', 'clock.js',
-           'input.js', 'box.js', 'page_test.js', 'page.js']
+           'input.js', 'box.js', 'page.js']
+AFTER = ['start.js']
+# The test mode's module, fetched in that mode only; it imports nothing.
+TEST_MODULE = 'page_test.js'
 ICONS = ['favicon.png', 'icon-192.png', 'icon-512.png',
          'icon-maskable-512.png']
 
@@ -42,6 +48,58 @@ def sent(code):
     are for its readers (a fifth of the page's bytes after gzip)."""
     return ''.join(line for line in code.splitlines(keepends=True)
                    if not line.lstrip().startswith('//'))
+
+
+IMPORT = re.compile(
+    r"^import (?:\{([^}]*)\}|\* as (\w+)) from '\./(\w+)\.js';\n", re.M)
+
+
+def joined(codes):
+    """The page's scripts as one plain script: each module in a function of
+    its own, which returns what the others import from it; an import becomes
+    a constant taken from there. Stops the build on a form of import or
+    export it does not know, rather than send a page that fails."""
+    wanted = {m: set() for m in MODULES}
+    exported = {}  # the words of each module's export lines
+    bodies = {}
+    for m in MODULES:
+        code = sent(codes[m])
+        exported[m] = set(re.findall(
+            r'\w+', ' '.join(re.findall(r'^export .*', code, re.M))))
+
+        def take(i):
+            names, star, src = i[1], i[2], i[3] + '.js'
+            if src not in wanted or MODULES.index(src) >= MODULES.index(m):
+                sys.exit(f'site.py: {m} imports {src}, not a module before it')
+            if star:
+                wanted[src] |= exported[src] & set(
+                    re.findall(rf'\b{star}\.(\w+)', code))
+                return f'const {star} = {scope(src)};\n'
+            pairs = [n.split(' as ') for n in map(str.strip, names.split(','))
+                     if n]
+            wanted[src] |= {p[0] for p in pairs}
+            return ('const {' + ', '.join(':'.join(p) for p in pairs) +
+                    f'}} = {scope(src)};\n')
+        code = IMPORT.sub(take, code)
+        left = re.findall(r'^(?:import\b|export (?!(?:async function|function'
+                          r'|const|class) )).*', code, re.M)
+        if left:
+            sys.exit(f'site.py: {m}: cannot join {left[0]!r}')
+        bodies[m] = re.sub(r'^export ', '', code, flags=re.M)
+    out = ''.join(codes[n] for n in BEFORE)
+    for m in MODULES:
+        if wanted[m] - exported[m]:
+            sys.exit(f'site.py: {m} does not export '
+                     f'{sorted(wanted[m] - exported[m])}')
+        names = ', '.join(sorted(wanted[m]))
+        out += (f'const {scope(m)} = (() => {{\n{bodies[m]}'
+                f'return {{{names}}};\n}})();\n')
+    return out + ''.join(codes[n] for n in AFTER)
+
+
+def scope(module):
+    """The constant that holds what `module` gives the others."""
+    return 'module_' + module.removesuffix('.js')
 
 
 def json_string(text):
@@ -93,14 +151,14 @@ def main(stage, web, snd, site):
     texts = json.loads((stage / 'texts.json').read_text())
     page = (stage / 'index.html').read_text()
     manifest_text = (stage / 'manifest.webmanifest').read_text()
-    for_scripts = script_texts(
-        texts, ''.join((stage / n).read_text() for n in SCRIPTS + MODULES),
-        page + manifest_text)
-    for name in SCRIPTS + MODULES:
-        code = sent((stage / name).read_text())
-        for plain, hashed in names.items():
-            code = code.replace(f"'./{plain}'", f"'./{hashed}'")
-        put(stage / name, data=code.encode())
+    scripts = BEFORE + MODULES + AFTER + [TEST_MODULE]
+    codes = {n: (stage / n).read_text() for n in scripts}
+    for_scripts = script_texts(texts, ''.join(codes.values()),
+                               page + manifest_text)
+    put(stage / TEST_MODULE, data=sent(codes[TEST_MODULE]).encode())
+    bundle = sent(joined(codes)).replace(
+        f"'./{TEST_MODULE}'", f"'./{names[TEST_MODULE]}'")
+    put(stage / 'bundle.js', data=bundle.encode())
     for name in ICONS:
         put(web / name)
     index = json.loads((web / 'pictures.json').read_text())
@@ -135,11 +193,6 @@ def main(stage, web, snd, site):
     for name, hashed in names.items():
         page = page.replace(f'"{name}"', f'"{hashed}"')
     page = page.replace('"HELP-PICTURES"', f'"{atlases[0]["file"]}"')
-    # Every module page.js imports (not the test mode's), announced at once.
-    marker = '<link rel="modulepreload" href="MODULES">\n'
-    page = page.replace(marker, ''.join(
-        f'<link rel="modulepreload" href="{names[m]}">\n'
-        for m in MODULES if m not in ('page.js', 'page_test.js')))
     page = page.replace(
         '<script id="files" type="application/json">{}</script>',
         '<script id="files" type="application/json">' +
