@@ -101,8 +101,8 @@ const WingmereFiles = (() => {
     });
   }
 
-  // What the help screen needs comes first: the code (fetched by start.js,
-  // which resolves `codeIn`) and the help screen's atlas. Then the rest
+  // What the help screen needs comes first: the code (fetched and compiled
+  // by start.js: `codeIn`) and the help screen's atlas. Then the rest
   // side by side: the other atlas and the sounds, but those larger than
   // LaterBytes (the music), which come last.
   let helpIn = Promise.resolve(), restIn = helpIn;

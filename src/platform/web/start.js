@@ -81,33 +81,35 @@
       Wingmere.say(Texts.arrived.replace('{n}', n));
   };
   WingmereFiles.hooks.lost = soundLost;
-  // The rest of the files follow the code and the help screen's pictures.
-  // Once every file is in, the service worker stores the whole game for
-  // the next visit, from the browser's cache rather than the network.
-  let codeArrived;
-  const codeIn = new Promise(resolve => { codeArrived = resolve; });
-  WingmereFiles.prefetch(codeIn).then(() => {
-    navigator.serviceWorker?.register('sw.js').catch(e => console.warn(
-      Texts.noOffline.replace('{error}', e.message)));
-  });
-
   // The code is fetched here rather than by Emscripten's loader, so that
   // a failure is tried again, then told and fetched again when the player
   // asks. It compiles while it streams in where the host names it as
-  // WebAssembly; a host that sends another type has it compiled whole.
-  const compile = imports => WingmereFiles.withTries(CodeFile, async () => {
+  // WebAssembly (a host that sends another type has it compiled whole),
+  // from the moment this script runs: Emscripten's loader asks for it only
+  // once its own script has come and run, on a phone a tenth of a second
+  // or more later.
+  const compile = () => WingmereFiles.withTries(CodeFile, async () => {
     const r = await fetch(CodeFile);
     if (!r.ok) return null;
     if (/^application\/wasm\b/.test(r.headers.get('Content-Type')))
-      return WebAssembly.instantiateStreaming(r, imports);
-    return WebAssembly.instantiate(await r.arrayBuffer(), imports);
+      return WebAssembly.compileStreaming(r);
+    return WebAssembly.compile(await r.arrayBuffer());
+  });
+  let compiled = compile();
+  // The rest of the files follow the code and the help screen's pictures.
+  // Once every file is in, the service worker stores the whole game for
+  // the next visit, from the browser's cache rather than the network.
+  WingmereFiles.prefetch(compiled).then(() => {
+    navigator.serviceWorker?.register('sw.js').catch(e => console.warn(
+      Texts.noOffline.replace('{error}', e.message)));
   });
   async function instantiate(imports, done) {
     for (;;) {
-      const made = await compile(imports);
-      codeArrived();
-      if (made) return done(made.instance, made.module);
+      const module = await compiled;
+      if (module) return done(await WebAssembly.instantiate(module, imports),
+                              module);
       await notArrived(CodeFile);
+      compiled = compile();
     }
   }
 
@@ -115,7 +117,10 @@
     print: text => console.log(text),
     printErr: text => console.error(text),
     instantiateWasm(imports, done) {
-      instantiate(imports, done);
+      instantiate(imports, done).catch(e => {
+        console.error(e);
+        fail(Texts.crashed, () => location.reload(), Texts.reload);
+      });
       return {};
     },
     onAbort: () => fail(Texts.crashed, () => location.reload(), Texts.reload),
