@@ -14,6 +14,7 @@ const cells = [null];
 const tinted = new Map();
 let frozen = null;  // the frame under an open box
 let smooth = true;
+let painted = false;  // whether the game has drawn on the canvas yet
 
 // The canvas's backing store is the size it is shown at in device pixels,
 // so pictures are drawn at the screen's own resolution; the game draws in
@@ -25,18 +26,23 @@ let sized = new WeakMap();
 function resizeBacking(w, h) {
   if (w < 1 || h < 1 || (w === canvas.width && h === canvas.height)) return;
   // Resizing empties the canvas: what it showed is kept, stretched, until
-  // the game draws again (the help screen and a box draw only once).
-  const old = document.createElement('canvas');
-  old.width = canvas.width;
-  old.height = canvas.height;
-  old.getContext('2d').drawImage(canvas, 0, 0);
+  // the game draws again (the help screen and a box draw only once). The
+  // copy is skipped while there is nothing to keep: on a slow phone it
+  // costs a tenth of a second the start-up waits for.
+  let old = null;
+  if (painted) {
+    old = document.createElement('canvas');
+    old.width = canvas.width;
+    old.height = canvas.height;
+    old.getContext('2d').drawImage(canvas, 0, 0);
+  }
   canvas.width = w;
   canvas.height = h;
   kx = w / W;
   ky = h / H;
   sized = new WeakMap();
   smooth = true;  // a resized canvas starts from the default state
-  ctx.drawImage(old, 0, 0, w, h);
+  if (old) ctx.drawImage(old, 0, 0, w, h);
 }
 function fitBacking() {
   const r = canvas.getBoundingClientRect();
@@ -174,6 +180,7 @@ export function open(title) {
   canvas.hidden = false;
 }
 export function clear(r, g, b) {
+  painted = true;
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.fillStyle = `rgb(${r},${g},${b})`;
   ctx.fillRect(0, 0, canvas.width, canvas.height);
@@ -181,6 +188,7 @@ export function clear(r, g, b) {
 export function draw(cell, x, y, hx, hy, deg, sx, sy, r, g, b) {
   const src = source(cell, r, g, b);
   if (!src) return;
+  painted = true;
   filter(true);
   if (!deg && sx === 1 && sy === 1) {
     // Upright and unscaled (the scene, the panel, the net): a copy
@@ -199,6 +207,7 @@ export function draw(cell, x, y, hx, hy, deg, sx, sy, r, g, b) {
 export function drawGlyph(atlas, ax, ay, aw, ah, x, y, deg, sx, sy, r, g, b) {
   const src = source(atlas, r, g, b);
   if (!src) return;
+  painted = true;
   filter(false);
   if (deg) {
     place(x, y, deg, sx, sy);
