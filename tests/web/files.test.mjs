@@ -49,6 +49,26 @@ test('the help screen waits neither for the music nor for the sounds',
   }
 });
 
+test('the scene\'s pictures and the sounds are asked for once the help ' +
+     'screen shows, not before', async () => {
+  // On a phone's network every request before the help screen delays it.
+  const page = await browser.newPage();
+  try {
+    await page.goto(url);
+    await until(page, 'the help screen', () => wingmereTest.state === 'help');
+    const early = await until(page, 'the scene\'s pictures', () => {
+      const rest = performance.getEntriesByType('resource').filter(
+        e => /\/(pictures-play|snd-)[^/]*$/.test(new URL(e.name).pathname));
+      if (!rest.some(e => /\/pictures-play\./.test(e.name))) return null;
+      return rest.filter(e => e.startTime < wingmereTest.helpAt)
+        .map(e => new URL(e.name).pathname);
+    });
+    assert.deepEqual(early, []);
+  } finally {
+    await page.close();
+  }
+});
+
 test('a sound that cannot be decoded stays silent with one console line',
      async () => {
   const page = await open(/\/snd-Hit\.\w+\.ogg$/, r => r.respond(

@@ -1,7 +1,7 @@
 // The canvas: the pictures' cells, tinted and scaled copies of them, the
 // game's drawings at the screen's own resolution, and the frame kept under
 // an open box. The canvas's size comes from the game's header, as `Layout`.
-import {mode, notice, say, setMode} from './mode.js';
+import {firstWait, mode, notice, say, setMode} from './mode.js';
 
 export const W = Layout.CanvasW, H = Layout.CanvasH;
 
@@ -116,10 +116,9 @@ function place(x, y, deg, sx, sy) {
   if (sx !== 1 || sy !== 1) ctx.scale(sx, sy);
 }
 
-// The picture's cells, each [x, y, w, h] within it, as new cells.
-// Cells whose pixels are still on their way (or lost): their picture,
-// their place in it and the promise of their arrival, null after a loss so
-// that asking again cuts them again.
+// Cells without their pixels yet (not yet cut, on their way, or lost):
+// their picture, their place in it and the promise of their arrival, null
+// until the game asks and after a loss, so that asking again cuts again.
 const waiting = new Map();
 const QuietWordMs = 500;  // a hold this long is told on the page
 function fill(id, w, bmp) {
@@ -132,26 +131,28 @@ function fill(id, w, bmp) {
   return true;
 }
 // The picture's cells, each [x, y, w, h] within it, as new cells at once;
-// each cell's pixels follow when its atlas has arrived.
+// each cell's pixels are cut from its atlas when the game first asks for
+// them, so that the help screen waits for its own few only. The rest are
+// cut while the game waits for the player.
 export function cutCells(path, rects) {
   const ids = rects.map(() => cells.push(null) - 1);
-  const bitmaps = WingmereFiles.cut(path, rects);
-  ids.forEach((id, i) => {
-    const w = {path, rect: rects[i], ready: null};
-    w.ready = bitmaps[i].then(bmp => fill(id, w, bmp));
-    waiting.set(id, w);
-  });
+  ids.forEach((id, i) => waiting.set(id, {path, rect: rects[i], ready: null}));
   return ids;
 }
+function cut(id, w) {
+  w.ready ??= WingmereFiles.cut(w.path, [w.rect])[0]
+    .then(bmp => fill(id, w, bmp));
+  return w.ready;
+}
+firstWait.then(() => setTimeout(() => {
+  for (const [id, w] of waiting) cut(id, w);
+}));
 // True once every cell of `ids` has its pixels, false when one never will.
 // A hold of more than a moment is told on the page, the canvas still seen.
 export async function arrived(ids) {
   const all = Promise.all(ids.map(id => {
     const w = waiting.get(id);
-    if (!w) return !!cells[id];
-    w.ready ??= WingmereFiles.cut(w.path, [w.rect])[0]
-      .then(bmp => fill(id, w, bmp));
-    return w.ready;
+    return w ? cut(id, w) : !!cells[id];
   }));
   const word = setTimeout(() => {
     if (mode() === 'loading') return;  // the page says so already

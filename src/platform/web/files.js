@@ -102,16 +102,17 @@ const WingmereFiles = (() => {
   }
 
   // What the help screen needs comes first: the code (fetched and compiled
-  // by start.js: `codeIn`) and the help screen's atlas. Then the rest
-  // side by side: the other atlas and the sounds, but those larger than
-  // LaterBytes (the music), which come last.
+  // by start.js: `codeIn`) and the help screen's atlas. Then, once the game
+  // waits for the player (`firstWait`), the rest side by side: the other
+  // atlas and the sounds, but those larger than LaterBytes (the music),
+  // which come last. A picture of play asked for earlier is fetched then.
   let helpIn = Promise.resolve(), restIn = helpIn;
   const url = path => list.sounds[path]?.file ?? path;
   const soundFiles = size => Object.values(list.sounds)
     .filter(f => size(f.size)).map(f => fetchBytes(f.file));
-  function prefetch(codeIn) {
+  function prefetch(codeIn, firstWait) {
     helpIn = Promise.allSettled([codeIn, atlasBitmap(0)]);
-    restIn = helpIn.then(() => Promise.allSettled([
+    restIn = Promise.all([helpIn, firstWait]).then(() => Promise.allSettled([
       ...atlases.slice(1).map((a, k) => atlasBitmap(k + 1)),
       ...soundFiles(n => n <= LaterBytes)]));
     return restIn.then(

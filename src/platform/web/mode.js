@@ -6,8 +6,14 @@ export const testMode = new URLSearchParams(location.search).has('test');
 
 let shown = 'loading';
 export const mode = () => shown;
+// Kept once the page first shows the game waiting for the player (the help
+// screen, a box, the end): what the help screen does not need is fetched
+// and made ready from then on, not while the player waits for it.
+let waited;
+export const firstWait = new Promise(resolve => { waited = resolve; });
 export function setMode(m) {
   shown = m;
+  if (m !== 'loading' && m !== 'play') waited();
 }
 
 export const notice = document.getElementById('notice');

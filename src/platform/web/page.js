@@ -8,13 +8,14 @@ import {box, ended} from './box.js';
 import {now, pace} from './clock.js';
 import * as drawing from './drawing.js';
 import {takeEvents, waitInput} from './input.js';
-import {mode, say, testMode} from './mode.js';
+import {firstWait, mode, say, testMode} from './mode.js';
 import {audioState, play, playing, soundsPlaying, stop} from './sound.js';
 
 const Wingmere = {
   say,
   testMode,
   loading: () => mode() === 'loading',
+  firstWait,
 
   picture: WingmereFiles.picture,
   cutCells: drawing.cutCells,

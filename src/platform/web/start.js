@@ -99,7 +99,7 @@
   // The rest of the files follow the code and the help screen's pictures.
   // Once every file is in, the service worker stores the whole game for
   // the next visit, from the browser's cache rather than the network.
-  WingmereFiles.prefetch(compiled).then(() => {
+  WingmereFiles.prefetch(compiled, Wingmere.firstWait).then(() => {
     navigator.serviceWorker?.register('sw.js').catch(e => console.warn(
       Texts.noOffline.replace('{error}', e.message)));
   });
