@@ -166,9 +166,12 @@ frames a second $(all web fps).
 
 bench/web_visit.mjs serves the folder as a static host should (gzip for
 text and WebAssembly, hashed files kept for a year) and opens it in a
-fresh browser. The first visit runs on Lighthouse's mobile profile as
-DevTools applies it: 562.5 ms added to each request, 1,474.56 kbit/s
-down, 675 kbit/s up, the processor slowed 4 ×. Bytes are as sent (gzip
+fresh browser. The first visit is a player's (the page without its test
+mode, whose module would cost a round trip of its own; the help screen
+counted when the page's notice goes, its colour checked on the canvas)
+on Lighthouse's mobile profile as DevTools applies it: 562.5 ms added to
+each request, 1,474.56 kbit/s down, 675 kbit/s up, the processor slowed
+4 ×. Bytes are as sent (gzip
 included); those before the help screen by the page's resource timing,
 those of the whole visit until the service worker has stored the game.
 The second visit opens the page again after the server was stopped, on
@@ -185,22 +188,20 @@ the unthrottled machine.
 Runs: mobile to help $(all mobile help_ms)ms; before help $(all mobile help_kb)KB;
 whole visit $(all mobile visit_kb)KB; second visit $(all visit offline_help_ms)ms.
 
-Where the first visit's time goes (the resource timing of one run on the
-mobile profile, read by hand on 2026-12-17; not rerun here): the page
-arrives after 0.6 s; the 16 files it asks for at once (three classic
-scripts, eight modules, the game's two files, the help atlas, the style
-sheet, and the manifest, the only one the help screen does not wait for)
-then queue on HTTP/1.1's six connections to one host, each request
-paying the profile's 562.5 ms, so they come in three waves: about 0.85-1.5 s, 1.45-2.1 s and 2.0-3.1 s, the WebAssembly
-and the help atlas in the last. The test mode the bench needs adds a
-fourth, short one (page_test.js, asked for once the modules have run),
-which a player's page does not make. The page and one wave alone take
-about 1.75 s (two requests' 562.5 ms and 110 KB at 1,474.56 kbit/s)
-before any of the processor's work, so 2 s needs every file of the help
-screen in one wave: six requests after the page at most (the page's
-scripts as one file), or a host that speaks HTTP/2. Putting the three
-large preloads before the scripts changed nothing (three runs each:
-3,389-3,727 ms as built, 3,701-3,810 ms moved): the waves stay three.
+Where the first visit's time goes (the resource timing and marks of a
+few runs on the mobile profile, read by hand on 2026-12-18; not rerun
+here): the page arrives after 0.6 s; the five files the help screen
+needs (the page's scripts as one file, the game's two files, the help
+atlas, the style sheet) are asked for at once about 0.15 s later, in one
+wave on HTTP/1.1's six connections, and their last byte comes about
+1.1 s after that (562.5 ms, then 92 KB at 1,474.56 kbit/s). The rest is
+the slowed processor's: style and layout, the page's scripts, the end of
+the code's compile, the game's start and first frame, the help atlas
+decoded and its 26 cells cut, the help screen drawn, each after the
+other on the page's one thread; about 0.2-0.3 s once the last byte is
+in. Before the scripts were one file the 16 files came in three waves
+(3.4 s). The scene, the other sounds and the music are asked for only
+once the help screen shows.
 
 ## The page's encodings
 

@@ -1,17 +1,18 @@
 // A player's visits to the page, as a static host with gzip serves it,
 // in a fresh browser; one measurement a run, printed as key=value.
 // Usage: node bench/web_visit.mjs SITE_DIR mobile|offline
-//   mobile   the first visit on Lighthouse's mobile profile (562.5 ms added
-//            to each request, 1,474.56 kbit/s down, 675 kbit/s up, the
-//            processor slowed 4 x): ms from opening to the help screen,
-//            bytes and requests before it, bytes of the whole visit (until
-//            the service worker has stored the game)
+//   mobile   a player's first visit (the page without its test mode) on
+//            Lighthouse's mobile profile (562.5 ms added to each request,
+//            1,474.56 kbit/s down, 675 kbit/s up, the processor slowed
+//            4 x): ms from opening to the help screen, bytes and requests
+//            before it, bytes of the whole visit (until the service worker
+//            has stored the game)
 //   offline  a first visit unthrottled, then the server stopped and the
 //            page opened again: ms to the help screen on the second visit
 //   lost     each atlas in turn never arrives (every request for it fails):
 //            the requests made for it until the game says it is missing,
 //            the most of the two
-import {launch} from '../tests/web/browser.mjs';
+import {HelpColour, launch} from '../tests/web/browser.mjs';
 import {serve} from '../tests/web/static_server.mjs';
 
 const [site, mode] = process.argv.slice(2);
@@ -39,7 +40,16 @@ try {
       ++requests;
     });
   }
-  if (mode !== 'lost') {
+  if (mode === 'mobile') {
+    await page.evaluateOnNewDocument(seeHelp);
+    await page.goto(server.url, {waitUntil: 'domcontentloaded',
+                                 timeout: 120000});
+    await wait(page, () => window.helpSeenAt);
+    const px = await page.evaluate(() => [...document.getElementById('game')
+      .getContext('2d').getImageData(2, 2, 1, 1).data.slice(0, 3)]);
+    if (px.some((v, i) => Math.abs(v - HelpColour[i]) > 2))
+      throw new Error(`the notice went, but the canvas shows ${px}`);
+  } else if (mode !== 'lost') {
     await page.goto(server.url + '?test', {waitUntil: 'domcontentloaded',
                                            timeout: 120000});
     await help(page);
@@ -47,7 +57,7 @@ try {
   if (mode === 'mobile') {
     // What arrived before the help screen, by the page's own timing.
     const before = await page.evaluate(() => {
-      const at = wingmereTest.helpAt;
+      const at = window.helpSeenAt;
       const all = [...performance.getEntriesByType('navigation'),
                    ...performance.getEntriesByType('resource')]
         .filter(e => e.responseEnd <= at);
@@ -76,6 +86,17 @@ try {
 } finally {
   await server.close();
   await browser.closeAll();
+}
+
+// Run in the page as it opens: notes the page's time when its notice goes,
+// which the page does once the help screen is drawn (the test mode's hooks
+// are not there to tell, and would cost a round trip of their own).
+function seeHelp() {
+  new MutationObserver(() => {
+    if (document.getElementById('notice')?.hidden)
+      window.helpSeenAt ??= performance.now();
+  }).observe(document, {attributes: true, attributeFilter: ['hidden'],
+                        subtree: true});
 }
 
 // Requests for the atlas pictures-NAME until the game's message says
