@@ -117,7 +117,7 @@ async function lost(page, name, key) {
     await help(page);
     await page.keyboard.press('a');
   }
-  await wait(page, () => wingmereTest.box);
+  await wait(page, () => window.wingmereTest?.box);
   await page.close();
   return asked;
 }

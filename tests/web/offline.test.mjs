@@ -70,7 +70,8 @@ test('after one visit the game starts and plays without a network',
   await server.close();
   server = null;
   await page.reload({waitUntil: 'domcontentloaded'});
-  await until(page, 'the help screen', () => wingmereTest.state === 'help');
+  await until(page, 'the help screen',
+              () => window.wingmereTest?.state === 'help');
   await page.keyboard.press('a');
   await until(page, 'the scene', () => wingmereTest.draws.some(
     d => d.path === 'img/Bckg.png'));
