@@ -71,7 +71,7 @@ step_web() {
   in_root "cd $proj && bash web.sh --no-serve" || return 1
   local f site=$root$proj/build-web/site
   # All but the page's address and its worker are named by their content.
-  for f in index.html sw.js manifest.webmanifest 'page.*.js' \
+  for f in index.html sw.js manifest.webmanifest 'bundle.*.js' \
     'wingmere2.*.js' 'wingmere2.*.wasm' 'pictures-help.*.webp' \
     'pictures-play.*.webp' 'snd-Music.*.ogg'; do
     compgen -G "$site/$f" >/dev/null ||
