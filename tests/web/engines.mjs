@@ -198,8 +198,26 @@ async function webkitEngine() {
         args: ['--automation',
                `--geometry=${Viewport.width}x${Viewport.height}`]}}}});
     const s = `/session/${session.sessionId}`;
-    const actions = async list => {
-      await call('POST', `${s}/actions`, {actions: list});
+    // WebKitWebDriver 2.50 now and then fails a call while the game plays:
+    // an action with "unknown error" and no message, a script with a result
+    // it "could not parse"; the same call then goes through. Pointer moves,
+    // holds and right clicks, and scripts, are asked again once; keys and
+    // left clicks are not, since a second one would be typed or struck.
+    const slipped = err => /: (unknown error: $|.*Could not parse script result)/
+      .test(err.message);
+    const once = async (again, fn) => {
+      try {
+        return await fn();
+      } catch (err) {
+        if (!again || !slipped(err)) throw err;
+        return fn();
+      }
+    };
+    const actions = async (list, again = false) => {
+      await once(again, async () => {
+        await call('DELETE', `${s}/actions`);
+        await call('POST', `${s}/actions`, {actions: list});
+      });
       await call('DELETE', `${s}/actions`);
     };
     const pointer = (type, steps) => ({
@@ -222,11 +240,11 @@ async function webkitEngine() {
       // The function runs as the page's own; what it gives back (awaited)
       // comes back as JSON.
       async eval(fn, arg) {
-        const v = await call('POST', `${s}/execute/async`, {
+        const v = await once(true, () => call('POST', `${s}/execute/async`, {
           script: `const done = arguments[1];
                    Promise.resolve().then(() => (${fn})(arguments[0]))
                      .then(v => done({v}), e => done({e: String(e)}));`,
-          args: [arg ?? null]});
+          args: [arg ?? null]}));
         if ('e' in v) throw new Error(`webkit: in the page: ${v.e}`);
         return v.v;
       },
@@ -234,16 +252,16 @@ async function webkitEngine() {
       key: k => actions([{type: 'key', id: 'k', actions: [
         {type: 'keyDown', value: WebDriverKeys[k] ?? k},
         {type: 'keyUp', value: WebDriverKeys[k] ?? k}]}]),
-      move: (x, y) => actions([pointer('mouse', [at(x, y)])]),
+      move: (x, y) => actions([pointer('mouse', [at(x, y)])], true),
       click: (x, y) => actions([pointer('mouse', [
         at(x, y), {type: 'pointerDown', button: 0},
         {type: 'pointerUp', button: 0}])]),
       mouseHold: (x, y, ms, dx = 0) => actions([pointer('mouse', [
         at(x, y), {type: 'pointerDown', button: 0}, pause(ms),
-        at(x + dx, y), {type: 'pointerUp', button: 0}])]),
+        at(x + dx, y), {type: 'pointerUp', button: 0}])], true),
       rightClick: (x, y) => actions([pointer('mouse', [
         at(x, y), {type: 'pointerDown', button: 2},
-        {type: 'pointerUp', button: 2}])]),
+        {type: 'pointerUp', button: 2}])], true),
       // WebKitGTK's driver turns touch actions into the mouse's: a tap
       // would test the mouse again, so touch is refused here.
       tap() {
