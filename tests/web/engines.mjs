@@ -205,20 +205,23 @@ async function webkitEngine() {
     // left clicks are not, since a second one would be typed or struck.
     const slipped = err => /: (unknown error: $|.*Could not parse script result)/
       .test(err.message);
-    const once = async (again, fn) => {
+    // `fn` once more after a slip, when `again`, `mend` run in between.
+    const once = async (again, fn, mend = async () => {}) => {
       try {
         return await fn();
       } catch (err) {
         if (!again || !slipped(err)) throw err;
+        await mend();
         return fn();
       }
     };
+    // Every action's input is released after it; after a slip, before the
+    // second try too, since the failed call may have pressed a button.
+    const release = () => call('DELETE', `${s}/actions`);
     const actions = async (list, again = false) => {
-      await once(again, async () => {
-        await call('DELETE', `${s}/actions`);
-        await call('POST', `${s}/actions`, {actions: list});
-      });
-      await call('DELETE', `${s}/actions`);
+      await once(again, () => call('POST', `${s}/actions`, {actions: list}),
+                 release);
+      await release();
     };
     const pointer = (type, steps) => ({
       type: 'pointer', id: type, parameters: {pointerType: type},
