@@ -23,12 +23,35 @@ endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/icons/icon.svg
         DESTINATION ${ICON_DIR}/scalable/apps RENAME ${WINGMERE_APP_ID}.svg)
 
+# The menu entry and the metadata in every language of po/, written by
+# gettext's msgfmt from the same catalogues as the game's texts.
+find_program(MSGFMT msgfmt REQUIRED)
 configure_file(data/${WINGMERE_APP_ID}.metainfo.xml.in
-               data/${WINGMERE_APP_ID}.metainfo.xml @ONLY)
+               data/untranslated/${WINGMERE_APP_ID}.metainfo.xml @ONLY)
 configure_file(data/wingmere2.6.in data/wingmere2.6 @ONLY)
-install(FILES data/${WINGMERE_APP_ID}.desktop
+set(WINGMERE_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/data/${WINGMERE_APP_ID}.desktop)
+set(WINGMERE_METAINFO ${CMAKE_BINARY_DIR}/data/${WINGMERE_APP_ID}.metainfo.xml)
+add_custom_command(
+  OUTPUT ${WINGMERE_DESKTOP_ENTRY}
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${MSGFMT} --desktop
+          --template=${PROJECT_SOURCE_DIR}/data/${WINGMERE_APP_ID}.desktop.in
+          -d ${PROJECT_SOURCE_DIR}/po -o ${WINGMERE_DESKTOP_ENTRY}
+  DEPENDS data/${WINGMERE_APP_ID}.desktop.in ${WINGMERE_CATALOGUES}
+          po/LINGUAS
+  COMMENT "Translating the menu entry")
+add_custom_command(
+  OUTPUT ${WINGMERE_METAINFO}
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${MSGFMT} --xml
+          --template=${CMAKE_BINARY_DIR}/data/untranslated/${WINGMERE_APP_ID}.metainfo.xml
+          -d ${PROJECT_SOURCE_DIR}/po -o ${WINGMERE_METAINFO}
+  DEPENDS ${CMAKE_BINARY_DIR}/data/untranslated/${WINGMERE_APP_ID}.metainfo.xml
+          ${WINGMERE_CATALOGUES} po/LINGUAS
+  COMMENT "Translating the metadata")
+add_custom_target(translated_metadata ALL
+  DEPENDS ${WINGMERE_DESKTOP_ENTRY} ${WINGMERE_METAINFO})
+install(FILES ${WINGMERE_DESKTOP_ENTRY}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_BINARY_DIR}/data/${WINGMERE_APP_ID}.metainfo.xml
+install(FILES ${WINGMERE_METAINFO}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/data/wingmere2.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -9,6 +9,7 @@ set(WINGMERE_GAME_SOURCES
   src/game/frame_loop.cpp
   src/game/globals.cpp
   src/game/help_screen.cpp
+  src/game/language.cpp
   src/game/startup.cpp
   src/game/targets.cpp
   src/game/texts.cpp

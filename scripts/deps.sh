@@ -12,8 +12,10 @@
 set -euo pipefail
 # xfonts-base: SDL's message boxes on X draw with the server's core fonts;
 # without a font of the size they ask for, no box appears at all.
+# gettext and python3: the languages' catalogues compiled into the game,
+# the menu entry and the metadata translated.
 pkgs=(build-essential cmake pkg-config libsdl2-dev libpng-dev libvorbis-dev
-      libcairo2-dev xfonts-base)
+      libcairo2-dev xfonts-base gettext python3)
 # The web build needs programs rather than packages: one already on the
 # PATH counts (node and npm may come from elsewhere than Debian).
 web=()
@@ -23,7 +25,9 @@ case "${1:-}" in
          clang-format)
   # The menu entry and metadata checks, the package, full screen under a WM;
   # the docs' check (python3).
-  pkgs+=(desktop-file-utils appstream dpkg-dev file lintian openbox python3) ;;
+  # iso-codes: the catalogues' check knows the real language codes.
+  pkgs+=(desktop-file-utils appstream dpkg-dev file lintian openbox python3
+         iso-codes) ;;
 --fuzz)
   pkgs+=(clang libclang-rt-14-dev) ;;
 --web)

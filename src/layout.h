@@ -39,6 +39,15 @@ inline constexpr int HelpX0 = 100;
 inline constexpr int HelpDx = 100;
 inline constexpr int HelpY0 = 150;
 inline constexpr int HelpDy = 140;
+// A species' icon stands this far under its picture.
+inline constexpr int HelpIconBelow = 40;
+// The help screen's six lines of text: their left edge and their tops, drawn
+// at HelpTextScale, so 8 x 16 glyphs become 16 x 32. Every line of every
+// language must end by HelpTextRight, inside the playfield.
+inline constexpr int HelpTextX = 50;
+inline constexpr int HelpTextRows[6] = {40, 400, 440, 480, 520, 560};
+inline constexpr int HelpTextScale = 2;
+inline constexpr int HelpTextRight = 800;
 
 // The panel picture fills the strip right of the playfield. Row i shows the
 // wanted species' icon centred at (PanelIconX, PanelIconY + i * PanelRowH),

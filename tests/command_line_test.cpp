@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/language.h"
+
 namespace {
 
 // The arguments as a shell would show them, for the failure's trace.
@@ -82,9 +84,9 @@ TEST(CommandLine, BadOptionIsShownShortAndSafe) {
     SCOPED_TRACE(c.option.substr(0, 50));
     EXPECT_EQ(ShownOption(c.option), c.shown);
   }
-  const std::string text = BadOptionText(long_opt);
-  EXPECT_LT(text.size(), UsageText().size() + 120);
-  EXPECT_NE(text.find(UsageText()), std::string::npos);
+  const std::string text = BadOptionText("de", long_opt);
+  EXPECT_LT(text.size(), UsageText("de").size() + 120);
+  EXPECT_NE(text.find(UsageText("de")), std::string::npos);
 }
 
 TEST(CommandLine, RecordAndReplayTakeAFile) {
@@ -146,11 +148,51 @@ TEST(CommandLine, ReducedMotionAndMute) {
   }
 }
 
-TEST(CommandLine, UsageNamesEveryOption) {
-  const std::string usage = UsageText();
-  for (const char* opt : {"--fullscreen", "--help", "--version", "F11",
-                          "--record", "--replay", "--reduced-motion", "--mute"})
-    EXPECT_NE(usage.find(opt), std::string::npos) << opt;
+// In every language: each option, and every language the game has.
+TEST(CommandLine, UsageNamesEveryOptionAndLanguage) {
+  for (const Catalogue& lang : Catalogues) {
+    SCOPED_TRACE(lang.code);
+    const std::string usage = UsageText(lang.code);
+    for (const char* opt :
+         {"--fullscreen", "--help", "--version", "F11", "--record", "--replay",
+          "--reduced-motion", "--mute", "--lang", "{codes}"})
+      EXPECT_EQ(usage.find(opt) != std::string::npos,
+                std::string_view(opt) != "{codes}")
+          << opt;
+    EXPECT_NE(usage.find(LanguageCodes()), std::string::npos);
+  }
+}
+
+// --lang takes a code the game has a catalogue for; any other is refused
+// before a window opens, naming the ones it has.
+TEST(CommandLine, LangTakesAKnownCode) {
+  struct LangCase {
+    std::vector<std::string_view> args;
+    CmdAction action;
+    std::string_view lang, bad;
+  };
+  const LangCase cases[] = {
+      {{"--lang", "fr"}, CmdAction::Play, "fr", ""},
+      {{"--lang=cs", "-f"}, CmdAction::Play, "cs", ""},
+      {{"--lang", "de"}, CmdAction::Play, "de", ""},
+      {{"--lang", "xx"}, CmdAction::BadLanguage, "xx", "xx"},
+      {{"--lang", "fr_FR"}, CmdAction::BadLanguage, "fr_FR", "fr_FR"},
+      {{"--lang"}, CmdAction::BadOption, "", "--lang"},
+      {{"--lang="}, CmdAction::BadOption, "", "--lang="},
+      // Help wins, in the language asked for when the game has it.
+      {{"--lang", "pl", "--help"}, CmdAction::Help, "pl", ""},
+      {{"--lang", "xx", "--help"}, CmdAction::Help, "", ""},
+  };
+  for (const LangCase& c : cases) {
+    SCOPED_TRACE(Quoted(c.args));
+    const CmdLine cmd = ParseCommandLine(c.args);
+    EXPECT_EQ(cmd.action, c.action);
+    EXPECT_EQ(cmd.lang, c.lang);
+    EXPECT_EQ(cmd.bad, c.bad);
+  }
+  const std::string refusal = BadLanguageText("de", "xx");
+  EXPECT_NE(refusal.find("xx"), std::string::npos);
+  EXPECT_NE(refusal.find(LanguageCodes()), std::string::npos);
 }
 
 }  // namespace

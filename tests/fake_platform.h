@@ -101,6 +101,7 @@ class FakePlatform : public plat::PlatformBase {
   std::deque<bool> answers;
   std::function<void(const std::string&)> on_box;
   std::vector<std::string> notices;
+  const plat::BoxLook& box_look = look_;  // the look given last
   std::vector<std::string> confirms;
   // When not empty, a box is the platform's in-window box, answered by
   // these events; it logs "box shown" each time it is presented.

@@ -581,12 +581,10 @@ TEST_F(GameTest, MessagesAreExactlyThreeLines) {
     EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 2) << s;
     EXPECT_NE(s.back(), '\n');
   }
-  EXPECT_EQ(std::string(MsgTexts[1]),
-            "Du Vandale! Einfach auf die Scheibe hauen!\n"
-            "H\xC3\xA4ttest du bereits Schmetterlinge gesammelt,\n"
-            "w\xC3\xBCrden dir jetzt zur Strafe einer weggenommen!");
 }
 
+// The game's own German wording, the source of every translation: the one
+// place a test spells the texts out.
 TEST(Texts, EveryTextReadsExactlyAsWritten) {
   struct Case {
     const char* what;

@@ -19,7 +19,7 @@ using plat::Rect;
 namespace {
 
 // The game's look, which every box of the game shows.
-const plat::BoxLook Look = GameBoxLook();
+const plat::BoxLook Look = GameBoxLook("");
 
 std::vector<std::string> Split(const std::string& s) {
   std::vector<std::string> out(1);

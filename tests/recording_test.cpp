@@ -181,7 +181,7 @@ TEST(Recording, EachBrokenFileNamesItsFault) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Parse(c.bytes).error, c.error);
     // Both languages say it.
-    EXPECT_NE(RecordingErrorText(c.error).find('\n'), std::string::npos);
+    EXPECT_NE(std::string(RecordingErrorText(c.error)).find('\n'), std::string::npos);
   }
 }
 
@@ -218,7 +218,8 @@ TEST(Recording, ContentsAreCheckedBeyondTheChecksum) {
     EXPECT_EQ(Parse(make(body)).error, RecordingError::Damaged);
   }
   // Each version knows the kinds of event up to its newest: version 2 added
-  // the end request (9), version 3 the wish for calm (10).
+  // the end request (9), version 3 the wish for calm (10), version 4 the
+  // language (11).
   struct Known {
     std::uint8_t version, kind;
     RecordingError error;
@@ -228,6 +229,8 @@ TEST(Recording, ContentsAreCheckedBeyondTheChecksum) {
       {2, 10, RecordingError::Damaged},
       {3, 10, RecordingError::None},
       {3, 11, RecordingError::Damaged},
+      {4, 11, RecordingError::None},
+      {4, 12, RecordingError::Damaged},
   };
   for (const Known& k : known) {
     SCOPED_TRACE(testing::Message()

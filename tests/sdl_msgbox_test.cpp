@@ -123,8 +123,8 @@ TEST(WindowBox, AnswersKeepTheirInputFromTheGameAndACloseStaysPending) {
   WindowScope scope;
   ASSERT_TRUE(scope.p);
   plat::Platform& p = *scope.p;
-  const plat::BoxLayout notice = plat::LayOutBox(Text, false, GameBoxLook());
-  const plat::BoxLayout confirm = plat::LayOutBox(Text, true, GameBoxLook());
+  const plat::BoxLayout notice = plat::LayOutBox(Text, false, GameBoxLook(""));
+  const plat::BoxLayout confirm = plat::LayOutBox(Text, true, GameBoxLook(""));
   const plat::Rect beside{confirm.frame.x - 20, 10, 4, 4};
   struct Case {
     const char* what;
@@ -194,7 +194,7 @@ TEST(WindowBox, IsDrawnOverTheLastFrameAndRedrawnWhenExposed) {
     EXPECT_FALSE(p.Confirm(Text));
   }
 
-  const plat::MessageBox box(Text, true, GameBoxLook());
+  const plat::MessageBox box(Text, true, GameBoxLook(""));
   const plat::Rect f = box.Layout().frame;
   RgbImage shown = WindowPixels();
   ASSERT_EQ(shown.w, plat::CanvasW);

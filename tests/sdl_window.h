@@ -36,7 +36,7 @@ struct PlatformScope {
 struct WindowScope : PlatformScope {
   WindowScope() {
     if (!p) return;
-    p->SetBoxLook(GameBoxLook());
+    p->SetBoxLook(GameBoxLook(""));
     p->AppTitle("Wingmere-2");
     if (!p->Graphics()) p.reset();
   }

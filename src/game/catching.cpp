@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/globals.h"
+#include "game/language.h"
 
 using plat::P;
 
@@ -30,10 +31,10 @@ void HandleClick(int x, int y) {
   if (layout::OnGlass(x, y)) {
     P().PlaySound(SndWHit);
     if (CollCnt > 0) {
-      P().Notify(MsgTexts[0]);
+      Tell(Tr(MsgTexts[0]));
       Penalty();
     } else {
-      P().Notify(MsgTexts[1]);
+      Tell(Tr(MsgTexts[1]));
     }
     return;
   }
@@ -57,15 +58,15 @@ void HandleClick(int x, int y) {
       GoneCnt += 1;
     } else if (j < layout::TargetCnt) {
       P().PlaySound(SndDouble);
-      P().Notify(MsgTexts[2]);
+      Tell(Tr(MsgTexts[2]));
       Penalty();
     } else {
       P().PlaySound(SndDouble);
       if (CollCnt > 0) {
-        P().Notify(MsgTexts[3]);
+        Tell(Tr(MsgTexts[3]));
         Penalty();
       } else {
-        P().Notify(MsgTexts[4]);
+        Tell(Tr(MsgTexts[4]));
       }
     }
   }

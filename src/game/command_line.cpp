@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "game/language.h"
+
 namespace {
 
 // An option that takes a file: "--record FILE" or "--record=FILE". False
@@ -43,12 +45,23 @@ CmdLine ParseCommandLine(const std::vector<std::string_view>& args) {
       cmd.mute = true;
     } else if (a == "--help" || a == "-h") {
       // Asking for help wins over anything else on the line, even a mistake.
-      return {CmdAction::Help, cmd.fullscreen, "", "", ""};
+      CmdLine help;
+      help.action = CmdAction::Help;
+      help.fullscreen = cmd.fullscreen;
+      if (FindLanguage(cmd.lang)) help.lang = cmd.lang;
+      return help;
     } else if (a == "--version" || a == "-V") {
       if (cmd.action == CmdAction::Play) cmd.action = CmdAction::Version;
     } else if (FileOption("--record", args, i, cmd.record, bad) ||
                FileOption("--replay", args, i, cmd.replay, bad)) {
       if (bad) mistake(a);
+    } else if (FileOption("--lang", args, i, cmd.lang, bad)) {
+      if (bad) {
+        mistake(a);
+      } else if (!FindLanguage(cmd.lang) && cmd.action == CmdAction::Play) {
+        cmd.action = CmdAction::BadLanguage;
+        cmd.bad = cmd.lang;
+      }
     } else {
       mistake(a);
     }
@@ -58,26 +71,41 @@ CmdLine ParseCommandLine(const std::vector<std::string_view>& args) {
   return cmd;
 }
 
-std::string UsageText() {
-  return "Aufruf: wingmere2 [OPTION]\n"
-         "Usage:  wingmere2 [OPTION]\n"
-         "\n"
-         "Fange mit dem Netz die gesuchten Schmetterlinge.\n"
-         "Catch the wanted butterflies with the net.\n"
-         "\n"
-         "  -f, --fullscreen  im Vollbild starten (F11 schaltet um)\n"
-         "                    start in full screen (F11 toggles it)\n"
-         "  --reduced-motion  die Szene nie wackeln lassen (auch, wenn\n"
-         "                    der Desktop Animationen abschaltet)\n"
-         "                    never shake the scene (also when the\n"
-         "                    desktop turns animations off)\n"
-         "  --mute            ohne Ton spielen / play without sound\n"
-         "  --record DATEI    das Spiel in DATEI aufnehmen\n"
-         "                    record the game in FILE\n"
-         "  --replay DATEI    das Spiel aus DATEI abspielen\n"
-         "                    play back the game recorded in FILE\n"
-         "  -h, --help        diese Hilfe zeigen / show this help\n"
-         "  -V, --version     die Version zeigen / show the version\n";
+std::string UsageText(std::string_view lang) {
+  std::string text =
+      TrIn(lang,
+           // TRANSLATORS: the whole text of --help. The German one gives each
+           // line in English too; a translation gives its own language only, at
+           // most 62 characters a line. {codes} stands for the language codes
+           // ("de en fr ..."): keep it. DATEI and SPRACHE are the placeholders
+           // FILE and LANGUAGE.
+           N_("Aufruf: wingmere2 [OPTION]\n"
+              "Usage:  wingmere2 [OPTION]\n"
+              "\n"
+              "Fange mit dem Netz die gesuchten Schmetterlinge.\n"
+              "Catch the wanted butterflies with the net.\n"
+              "\n"
+              "  -f, --fullscreen  im Vollbild starten (F11 schaltet um)\n"
+              "                    start in full screen (F11 toggles it)\n"
+              "  --reduced-motion  die Szene nie wackeln lassen (auch, wenn\n"
+              "                    der Desktop Animationen abschaltet)\n"
+              "                    never shake the scene (also when the\n"
+              "                    desktop turns animations off)\n"
+              "  --mute            ohne Ton spielen / play without sound\n"
+              "  --record DATEI    das Spiel in DATEI aufnehmen\n"
+              "                    record the game in FILE\n"
+              "  --replay DATEI    das Spiel aus DATEI abspielen\n"
+              "                    play back the game recorded in FILE\n"
+              "  --lang SPRACHE    die Texte in SPRACHE zeigen (sonst wie\n"
+              "                    das System es wünscht): {codes}\n"
+              "                    show the texts in LANGUAGE (else as the\n"
+              "                    system asks): {codes}\n"
+              "  -h, --help        diese Hilfe zeigen / show this help\n"
+              "  -V, --version     die Version zeigen / show the version\n"));
+  constexpr std::string_view Codes = "{codes}";
+  for (std::size_t at; (at = text.find(Codes)) != std::string::npos;)
+    text.replace(at, Codes.size(), LanguageCodes());
+  return text;
 }
 
 namespace {
@@ -145,7 +173,16 @@ std::string ShownOption(std::string_view option) {
   return out;
 }
 
-std::string BadOptionText(std::string_view bad) {
-  return "wingmere2: unbekannte Option / unknown option: " + ShownOption(bad) +
-         "\n" + UsageText();
+std::string BadOptionText(std::string_view lang, std::string_view bad) {
+  return std::string("wingmere2: ") +
+         TrIn(lang, N_("unbekannte Option / unknown option")) + ": " +
+         ShownOption(bad) + "\n" + UsageText(lang);
+}
+
+std::string BadLanguageText(std::string_view lang, std::string_view bad) {
+  return std::string("wingmere2: ") +
+         TrIn(lang, N_("unbekannte Sprache / unknown language")) + ": " +
+         ShownOption(bad) + "\n" +
+         TrIn(lang, N_("Die Sprachen des Spiels / the game's languages")) +
+         ": " + LanguageCodes() + "\n";
 }

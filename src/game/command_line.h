@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-enum class CmdAction { Play, Help, Version, BadOption };
+enum class CmdAction { Play, Help, Version, BadOption, BadLanguage };
 
 struct CmdLine {
   CmdAction action = CmdAction::Play;
@@ -17,17 +17,23 @@ struct CmdLine {
   std::string replay;           // --replay FILE: the game to play back
   bool reduced_motion = false;  // --reduced-motion: the scene never shakes
   bool mute = false;            // --mute: no sound device is opened
+  std::string lang;  // --lang CODE: the language of the texts, "" for none
 };
 
 // The arguments after the program's name.
 CmdLine ParseCommandLine(const std::vector<std::string_view>& args);
 
-// The text --help prints, and a bad option prints on stderr.
-std::string UsageText();
+// The text --help prints, and a bad option prints on stderr, in the
+// language `lang`.
+std::string UsageText(std::string_view lang);
 
 // What stderr says of an option not understood: the option, cut short and
 // made safe for a terminal, then the usage.
-std::string BadOptionText(std::string_view bad);
+std::string BadOptionText(std::string_view lang, std::string_view bad);
+
+// What stderr says of a --lang the game has no catalogue for: the code as
+// given, made safe, and the codes it has.
+std::string BadLanguageText(std::string_view lang, std::string_view bad);
 
 // At most MaxShownBytes of an option as the terminal may show it: control
 // characters, backslashes and bytes that are no UTF-8 appear as \xHH, and

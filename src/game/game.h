@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "layout.h"
 #include "platform/platform.h"
@@ -48,7 +49,10 @@ void ShowHelp();
 
 // The texts the player reads, and how the boxes that show them look.
 extern const char* const TitleText;
-plat::BoxLook GameBoxLook();
+plat::BoxLook GameBoxLook(std::string_view lang);
+// Shows a box (Notify, Confirm) in the look of the player's language.
+void Tell(const std::string& text);
+bool Ask(const std::string& text);
 extern const char* const MsgTexts[5];
 extern const char* const CongratText;
 extern const char* const HelpLines[6];
@@ -59,7 +63,7 @@ extern const char* const ReloadText;
 // The start of the list of missing pictures.
 extern const char* const MissingPicturesText;
 // Why a file cannot be replayed; what became of a recording or a replay.
-std::string RecordingErrorText(plat::RecordingError error);
+const char* RecordingErrorText(plat::RecordingError error);
 extern const char* const RecordUnwritableText;
 extern const char* const RecordUnsavedText;
 extern const char* const ReplayAstrayText;

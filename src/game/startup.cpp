@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "game/globals.h"
+#include "game/language.h"
 
 using plat::P;
 
@@ -46,11 +47,11 @@ std::vector<std::string> MissingPictures(bool for_help) {
 bool AllPictures(bool for_help) {
   const auto missing = MissingPictures(for_help);
   if (missing.empty()) return true;
-  std::string text = MissingPicturesText;
+  std::string text = Tr(MissingPicturesText);
   for (const auto& path : missing) text += "\n" + path;
   text += "\n\n";
-  text += P().InPage() ? ReloadText : ReinstallText;
-  P().Notify(text);
+  text += Tr(P().InPage() ? ReloadText : ReinstallText);
+  Tell(text);
   return false;
 }
 
@@ -59,7 +60,7 @@ bool AllPictures(bool for_help) {
 bool StartUp() {
   BflyImg.fill(0);
   BflyIcon.fill(0);
-  P().SetBoxLook(GameBoxLook());
+  P().SetBoxLook(GameBoxLook(P().Language()));
   P().AppTitle(TitleText);
   P().SeedRnd(P().Millisecs());
   if (!P().Graphics()) return false;
@@ -107,7 +108,8 @@ int StopMusic() {
 
 int ReportUncaught(plat::Platform* p) {
   try {
-    std::string text = FailText;
+    const std::string lang = p ? p->Language() : "";
+    std::string text = TrIn(lang, FailText);
     try {
       throw;
     } catch (const std::exception& e) {
@@ -115,7 +117,7 @@ int ReportUncaught(plat::Platform* p) {
     } catch (...) {
     }
     if (p) {
-      p->SetBoxLook(GameBoxLook());
+      p->SetBoxLook(GameBoxLook(lang));
       p->Notify(text);
       return 1;
     }

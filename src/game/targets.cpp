@@ -2,6 +2,7 @@
 // what follows a complete collection.
 #include "game/game.h"
 #include "game/globals.h"
+#include "game/language.h"
 
 using plat::P;
 
@@ -31,7 +32,7 @@ void DrawPanel() {
 }
 
 bool Congratulate() {
-  return P().Confirm(CongratText);
+  return Ask(Tr(CongratText));
 }
 
 void RestartGame() {

@@ -52,6 +52,9 @@ BoxEvent BoxRoute::Route(const InputEvent& ev) {
     case InputKind::Calm:
       game_.push_back(ev);  // the box itself never moves
       return {};
+    case InputKind::Language:
+      game_.push_back(ev);  // an open box keeps its words; the next one follows
+      return {};
   }
   return {};
 }

@@ -52,6 +52,7 @@ class DrawLog final : public Platform {
   bool PointerJumped(int& x, int& y) override { return p_.PointerJumped(x, y); }
   void FlushMouse() override { p_.FlushMouse(); }
   bool ReducedMotion() override { return p_.ReducedMotion(); }
+  std::string Language() override { return p_.Language(); }
   void ShowPointer() override { p_.ShowPointer(); }
   void HidePointer() override { p_.HidePointer(); }
   void MovePointer(int x, int y) override { p_.MovePointer(x, y); }

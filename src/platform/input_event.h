@@ -1,9 +1,11 @@
 // Input as plain data: what every platform's native input becomes before the
-// game sees any of it. Three numbers an event, the same as the page queues
-// them, so the kinds keep the page's numbers.
+// game sees any of it. Three numbers an event; the page takes its kinds'
+// numbers from this header (the build writes them into input_kinds.js).
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -20,8 +22,12 @@ enum class InputKind : std::uint8_t {
   // The player's wish for calm: 1 when motion that only decorates is to be
   // left out, 0 when not. It comes as input so a recording holds it too.
   Calm = 10,
+  // The language the player chose for the game's texts: its code's letters
+  // packed into a (LanguageCode), 0 for the game's own.
+  Language = 11,
 };
-constexpr int InputKindFirst = 1, InputKindLast = 10;
+constexpr int InputKindFirst = 1,
+              InputKindLast = static_cast<int>(InputKind::Language);
 
 constexpr int ButtonLeft = 0;
 
@@ -32,6 +38,27 @@ struct InputEvent {
 
   friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
+
+// A language code of up to three ASCII letters as one number, its first
+// letter highest ("fr": 'f' * 256 + 'r'), and back; anything else is 0.
+constexpr int LanguageCode(std::string_view code) {
+  if (code.empty() || code.size() > 3) return 0;
+  int packed = 0;
+  for (const char c : code) {
+    if (c < 'a' || c > 'z') return 0;
+    packed = packed * 256 + c;
+  }
+  return packed;
+}
+inline std::string LanguageName(int packed) {
+  std::string code;
+  for (; packed > 0; packed /= 256) {
+    const char c = static_cast<char>(packed % 256);
+    if (c < 'a' || c > 'z') return "";
+    code.insert(code.begin(), c);
+  }
+  return code;
+}
 
 namespace ev {
 constexpr InputEvent Moved(int x, int y) {
@@ -70,6 +97,9 @@ constexpr InputEvent EndRequest() {
 }
 constexpr InputEvent Calm(bool wanted) {
   return {InputKind::Calm, wanted ? 1 : 0, 0};
+}
+constexpr InputEvent Language(int packed_code) {
+  return {InputKind::Language, packed_code, 0};
 }
 }  // namespace ev
 

@@ -81,6 +81,9 @@ void ApplyEvent(InputState& in, const InputEvent& ev) {
     case InputKind::Calm:
       in.calm = ev.a != 0;
       break;
+    case InputKind::Language:
+      in.language = ev.a;
+      break;
   }
 }
 

@@ -24,6 +24,8 @@ struct InputState {
   bool end_request = false;
   // The player asked for calm: the scene is not shaken.
   bool calm = false;
+  // The language chosen for the game's texts, packed; 0: the game's own.
+  int language = 0;
   // Where the pointer last landed without a path, until read.
   bool landed = false;
   int land_x = 0, land_y = 0;

@@ -120,6 +120,9 @@ class Platform {
   // Whether the player asked for reduced motion (the system's setting, an
   // option): the picture then leaves out motion that only decorates.
   virtual bool ReducedMotion() = 0;
+  // The language the player chose for the game's texts ("fr"), taken in as
+  // input like the rest; "" when none was, and the game speaks its own.
+  virtual std::string Language() = 0;
   virtual void ShowPointer() = 0;
   virtual void HidePointer() = 0;
   // Puts the pointer at (x, y), also outside the picture, where a drag may

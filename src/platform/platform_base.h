@@ -59,6 +59,7 @@ class PlatformBase : public Platform {
   bool PointerJumped(int& x, int& y) final { return input_.TakeLanding(x, y); }
   void FlushMouse() override;
   bool ReducedMotion() final { return input_.calm; }
+  std::string Language() final { return LanguageName(input_.language); }
   // Puts the pointer at canvas pixel (x, y), also outside the picture, so
   // the next frame measures no motion.
   void MovePointer(int x, int y) final;

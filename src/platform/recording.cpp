@@ -161,6 +161,7 @@ RecordingResult ParseBody(const std::uint8_t* p, std::size_t n,
   // The newest kind of event each version knew.
   const int last_kind = version == 1   ? static_cast<int>(InputKind::KeyRepeat)
                         : version == 2 ? static_cast<int>(InputKind::End)
+                        : version == 3 ? static_cast<int>(InputKind::Calm)
                                        : InputKindLast;
   BodyReader in(p, n, last_kind);
   Recording rec;

@@ -41,8 +41,9 @@ struct Recording {
 };
 
 // Version 2 added the system's end request to the events, version 3 the
-// player's wish for calm; an older file is read as it always was.
-inline constexpr std::uint16_t RecordingVersion = 3;
+// player's wish for calm, version 4 the player's language; an older file
+// is read as it always was (a game before languages is a German one).
+inline constexpr std::uint16_t RecordingVersion = 4;
 
 // Builds a recording entry by entry, joining runs as they come, so that a
 // game records in little memory and at little cost per call.

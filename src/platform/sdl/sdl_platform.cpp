@@ -201,12 +201,15 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
     return news.redraw;
   }
 
-  // The wish for calm enters as input too, once it is known: at the first
-  // take-in from the option, or whenever the desktop's answer comes.
+  // The wish for calm and the language enter as input too, once known: at
+  // the first take-in from the options, or whenever the desktop's answer
+  // comes. A replay's come from its recording instead.
   void CollectCalm(std::vector<InputEvent>& out) {
-    if (options_.reduced_motion && !calm_taken_) {
-      out.push_back(ev::Calm(true));
-      calm_taken_ = true;
+    if (!options_taken_) {
+      if (options_.reduced_motion) out.push_back(ev::Calm(true));
+      if (const int code = LanguageCode(options_.language))
+        out.push_back(ev::Language(code));
+      options_taken_ = true;
     }
     if (!desktop_calm_) return;
     const std::optional<bool> calm = desktop_calm_->Poll();
@@ -230,9 +233,9 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   SdlCanvas canvas_;
   std::string title_;
   FrameSchedule schedule_;
-  bool end_taken_ = false;   // the end signal has entered as input
-  bool exposed_ = false;     // the window needs showing again
-  bool calm_taken_ = false;  // the option's wish for calm has entered
+  bool end_taken_ = false;      // the end signal has entered as input
+  bool exposed_ = false;        // the window needs showing again
+  bool options_taken_ = false;  // the options' calm and language entered
   std::unique_ptr<DesktopCalm> desktop_calm_;  // asked, not yet answered
 };
 

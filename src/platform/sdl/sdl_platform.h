@@ -19,6 +19,8 @@ struct SdlOptions {
   // own setting is asked where it can be.
   bool reduced_motion = false;
   bool mute = false;  // no sound device is opened; every play is silent
+  // The language of the game's texts ("fr"); "" for the game's own.
+  std::string language;
 };
 
 // Starts SDL (video and events; audio on its own, so a missing sound device

@@ -10,7 +10,7 @@ namespace plat {
 
 // What the page's test mode says of a replay, in the game's words.
 struct ReplayTexts {
-  std::string (*refusal)(RecordingError);  // a file it cannot replay
+  const char* (*refusal)(RecordingError);  // a file it cannot replay
   const char* stopped;                     // the player ended it early
   const char* astray;  // it went another way than the recorded game
   const char* done;    // it ended as the recorded game did

@@ -1,6 +1,6 @@
-// The program entry: read the command line, start the platform, run the
-// game, close the platform. With --record or --replay a journal goes
-// between the platform and the machine.
+// The desktop's program entry: read the command line and the language,
+// start the platform, run the game, close the platform. With --record or
+// --replay a journal goes between the platform and the machine.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "game/command_line.h"
 #include "game/game.h"
+#include "game/language.h"
 #include "platform/draw_log.h"
 #include "platform/journal.h"
 #include "platform/recording.h"
@@ -15,17 +16,21 @@
 
 namespace {
 
-// Answers --help, --version and mistakes; -1 when the game is to be played.
-int AnswerCommandLine(const CmdLine& cmd) {
+// Answers --help, --version and mistakes in the language `lang`; -1 when
+// the game is to be played.
+int AnswerCommandLine(const CmdLine& cmd, const std::string& lang) {
   switch (cmd.action) {
     case CmdAction::Help:
-      std::fputs(UsageText().c_str(), stdout);
+      std::fputs(UsageText(lang).c_str(), stdout);
       return 0;
     case CmdAction::Version:
       std::printf("%s %s\n", TitleText, WINGMERE_VERSION);
       return 0;
     case CmdAction::BadOption:
-      std::fputs(BadOptionText(cmd.bad).c_str(), stderr);
+      std::fputs(BadOptionText(lang, cmd.bad).c_str(), stderr);
+      return 2;
+    case CmdAction::BadLanguage:
+      std::fputs(BadLanguageText(lang, cmd.bad).c_str(), stderr);
       return 2;
     case CmdAction::Play:
       break;
@@ -36,21 +41,23 @@ int AnswerCommandLine(const CmdLine& cmd) {
 // The journal the command line asks for, checked before any window opens:
 // a recording to play must be whole, a file to record into writable. False,
 // with the reason on stderr, when the game must not start.
-bool OpenJournal(const CmdLine& cmd, const std::string& record_to,
+bool OpenJournal(const CmdLine& cmd, const std::string& lang,
+                 const std::string& record_to,
                  std::optional<plat::Journal>& journal) {
   if (!cmd.replay.empty()) {
     auto loaded = plat::LoadRecording(cmd.replay);
     if (!loaded.recording) {
       std::fprintf(stderr, "wingmere2: %s\n%s\n",
                    ShownOption(cmd.replay).c_str(),
-                   RecordingErrorText(loaded.error).c_str());
+                   TrIn(lang, RecordingErrorText(loaded.error)));
       return false;
     }
     journal.emplace(std::move(*loaded.recording));
   } else if (!cmd.record.empty()) {
     if (!plat::CanWriteRecording(record_to)) {
       std::fprintf(stderr, "wingmere2: %s\n%s\n",
-                   ShownOption(cmd.record).c_str(), RecordUnwritableText);
+                   ShownOption(cmd.record).c_str(),
+                   TrIn(lang, RecordUnwritableText));
       return false;
     }
     journal.emplace();
@@ -59,17 +66,17 @@ bool OpenJournal(const CmdLine& cmd, const std::string& record_to,
 }
 
 // Writes the recording, or tells how the replay ended; the exit code.
-int CloseJournal(const CmdLine& cmd, const std::string& record_to,
-                 plat::Journal& journal, int rc) {
+int CloseJournal(const CmdLine& cmd, const std::string& lang,
+                 const std::string& record_to, plat::Journal& journal, int rc) {
   if (!journal.Replaying()) {
     if (plat::SaveRecording(record_to, journal.Finish(rc))) return rc;
     std::fprintf(stderr, "wingmere2: %s\n%s\n", ShownOption(cmd.record).c_str(),
-                 RecordUnsavedText);
+                 TrIn(lang, RecordUnsavedText));
     return rc != 0 ? rc : 1;
   }
   if (journal.Stopped()) return rc;
   if (journal.WentAstray(rc)) {
-    std::fprintf(stderr, "wingmere2: %s\n", ReplayAstrayText);
+    std::fprintf(stderr, "wingmere2: %s\n", TrIn(lang, ReplayAstrayText));
     return 1;
   }
   return rc;
@@ -98,32 +105,37 @@ int PlayGame(plat::Platform& platform) {
 int main(int argc, char** argv) {
   const CmdLine cmd =
       ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
-  if (const int rc = AnswerCommandLine(cmd); rc >= 0) return rc;
+  // The terminal's messages are in the chosen language too; the game's
+  // texts follow the language as it enters with the input.
+  const std::string lang = ChooseLanguage(
+      cmd.action == CmdAction::BadLanguage ? "" : cmd.lang, std::getenv);
+  if (const int rc = AnswerCommandLine(cmd, lang); rc >= 0) return rc;
   // The platform makes the game's data folder the current one: the file is
   // named from where the player started the game.
   std::error_code ec;
   const std::string record_to =
       cmd.record.empty() ? "" : std::filesystem::absolute(cmd.record, ec);
   std::optional<plat::Journal> journal;
-  if (!OpenJournal(cmd, record_to, journal)) return 1;
+  if (!OpenJournal(cmd, lang, record_to, journal)) return 1;
   std::unique_ptr<plat::Platform> platform;
   try {
     // The music is by far the largest file: it decodes while the window
     // opens and the pictures load, and is still loaded in its turn.
-    platform = plat::StartSdlPlatform({"snd/Music.ogg"},
-                                      {.fullscreen = cmd.fullscreen,
-                                       .journal = journal ? &*journal : nullptr,
-                                       .reduced_motion = cmd.reduced_motion,
-                                       .mute = cmd.mute});
+    platform = plat::StartSdlPlatform(
+        {"snd/Music.ogg"}, {.fullscreen = cmd.fullscreen,
+                            .journal = journal ? &*journal : nullptr,
+                            .reduced_motion = cmd.reduced_motion,
+                            .mute = cmd.mute,
+                            .language = lang == GameLanguage ? "" : lang});
     if (!platform) return 1;
     int rc = PlayGame(*platform);
     plat::SetPlatform(nullptr);
-    if (journal) rc = CloseJournal(cmd, record_to, *journal, rc);
+    if (journal) rc = CloseJournal(cmd, lang, record_to, *journal, rc);
     // Destroying the platform closes the window, then shuts the audio down.
     return rc;
   } catch (...) {
     const int rc = ReportUncaught(platform.get());
     // A game that failed is what a bug report most needs.
-    return journal ? CloseJournal(cmd, record_to, *journal, rc) : rc;
+    return journal ? CloseJournal(cmd, lang, record_to, *journal, rc) : rc;
   }
 }

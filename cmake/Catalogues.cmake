@@ -1,0 +1,19 @@
+# The game's languages: the catalogues in po/ compiled into the game itself
+# (catalogue.cpp, a table of every text in every language) and into the
+# page (page_texts.json, which the page carries), so nothing is installed
+# beside the game and no system locale is needed. Included by the desktop's
+# build and the web's, with WINGMERE_TOP the top of the source tree; sets
+# WINGMERE_CATALOGUE_SOURCE and WINGMERE_PAGE_TEXTS.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB WINGMERE_CATALOGUES CONFIGURE_DEPENDS ${WINGMERE_TOP}/po/*.po)
+set(WINGMERE_CATALOGUE_SOURCE ${CMAKE_BINARY_DIR}/catalogue/catalogue.cpp)
+set(WINGMERE_PAGE_TEXTS ${CMAKE_BINARY_DIR}/catalogue/page_texts.json)
+add_custom_command(
+  OUTPUT ${WINGMERE_CATALOGUE_SOURCE} ${WINGMERE_PAGE_TEXTS}
+  COMMAND Python3::Interpreter ${WINGMERE_TOP}/tools/catalogues.py compile
+          ${WINGMERE_TOP} ${CMAKE_BINARY_DIR}/catalogue
+  DEPENDS ${WINGMERE_CATALOGUES} ${WINGMERE_TOP}/po/LINGUAS
+          ${WINGMERE_TOP}/po/wingmere2.pot
+          ${WINGMERE_TOP}/src/platform/web/texts.json
+          ${WINGMERE_TOP}/tools/catalogues.py
+  COMMENT "Compiling the languages' catalogues")

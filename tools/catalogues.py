@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""The game's languages: gettext catalogues in po/, one a language, whose
+source texts are the game's own German ones.
+
+Usage: catalogues.py pot TOP
+         writes TOP/po/wingmere2.pot from the code, the menu entry, the
+         metadata and the page's texts (xgettext; no date in it, so it is
+         the same bytes for the same texts)
+       catalogues.py compile TOP OUTDIR
+         writes OUTDIR/catalogue.cpp (the game's texts in every language,
+         compiled into the game) and OUTDIR/page_texts.json (the page's own
+         texts in every language, which the page carries)
+       catalogues.py check TOP
+         fails on a template that is not what the code says now, and on a
+         catalogue that msgfmt refuses, that leaves a text untranslated or
+         fuzzy, that lacks a text of the template or has one it does not,
+         or whose code is no real language (ISO 639-1)
+
+Adding a language: copy po/wingmere2.pot to po/CODE.po, translate every
+text, add CODE to po/LINGUAS, build.
+"""
+import json
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+DOMAIN = 'wingmere2'
+# Where the game's texts are written, as xgettext reads them.
+CODE = ['src/game/texts.cpp', 'src/game/command_line.cpp',
+        'src/game/language.cpp']
+DESKTOP = 'data/de.wingmere.Wingmere2.desktop.in'
+METAINFO = 'data/de.wingmere.Wingmere2.metainfo.xml.in'
+PAGE_TEXTS = 'src/platform/web/texts.json'
+# The German text each language gives its own name for.
+OWN_NAME = 'Deutsch'
+OWN_NAME_CONTEXT = 'the name of this language, in this language'
+METAINFO_ITS = '/usr/share/gettext/its/metainfo.its'
+ISO_639 = pathlib.Path('/usr/share/iso-codes/json/iso_639-2.json')
+
+
+def unquote(s):
+    """A PO string's contents: its C escapes undone."""
+    escapes = {'n': '\n', 't': '\t', '"': '"', '\\': '\\'}
+    return re.sub(r'\\(.)', lambda m: escapes.get(m[1], m[1]), s)
+
+
+def parse_po(path):
+    """The entries of a PO file, each a dict: ctxt, id, str, flags, refs.
+    The header (empty id) and obsolete entries (#~) are left out."""
+    entries, cur, field = [], None, None
+
+    def close():
+        if cur and cur.get('id'):
+            entries.append(cur)
+    for line in pathlib.Path(path).read_text(encoding='utf-8').splitlines():
+        line = line.strip()
+        if not line or line.startswith('#~'):
+            continue
+        if line.startswith('#') or (line.startswith(('msgctxt', 'msgid '))
+                                    and field in ('str', None)):
+            if field == 'str':
+                close()
+                cur, field = None, None
+            cur = cur or {'ctxt': None, 'id': '', 'str': '', 'flags': set(),
+                          'refs': []}
+        if line.startswith('#,'):
+            cur['flags'] |= {f.strip() for f in line[2:].split(',')}
+        elif line.startswith('#:'):
+            cur['refs'] += line[2:].split()
+        elif line.startswith('#'):
+            continue
+        else:
+            m = re.match(r'(msgctxt|msgid|msgstr)?\s*"(.*)"$', line)
+            if not m:
+                sys.exit(f'{path}: cannot read the line {line!r}')
+            if m[1]:
+                field = {'msgctxt': 'ctxt', 'msgid': 'id', 'msgstr': 'str'}[
+                    m[1]]
+                cur[field] = ''
+            cur[field] += unquote(m[2])
+    if field == 'str':
+        close()
+    return entries
+
+
+def languages(top):
+    """The codes of po/LINGUAS, in its order."""
+    text = (top / 'po/LINGUAS').read_text(encoding='utf-8')
+    return [w for line in text.splitlines()
+            for w in line.split('#')[0].split()]
+
+
+def run(*cmd, cwd=None):
+    # gettext's tools read and write UTF-8 only in a UTF-8 locale, and
+    # C.UTF-8 is the one every Debian system has.
+    env = dict(os.environ, LC_ALL='C.UTF-8')
+    subprocess.run(cmd, check=True, cwd=cwd, env=env)
+
+
+def po_string(text):
+    """`text` as a PO string, one line of the file per line of the text."""
+    def quoted(s):
+        return '"' + s.replace('\\', '\\\\').replace('"', '\\"').replace(
+            '\n', '\\n').replace('\t', '\\t') + '"'
+    parts = text.splitlines(keepends=True)
+    if len(parts) < 2:
+        return quoted(text)
+    return '""\n' + '\n'.join(quoted(p) for p in parts)
+
+
+def page_pot(top):
+    """The page's own texts (texts.json: a name, a German text) as PO
+    entries, each with its name as the reference."""
+    texts = json.loads((top / PAGE_TEXTS).read_text(encoding='utf-8'))
+    out = ['msgid ""', 'msgstr ""',
+           '"Content-Type: text/plain; charset=UTF-8\\n"', '']
+    for name, german in texts.items():
+        out += [f'#: {PAGE_TEXTS}:{name}', f'msgid {po_string(german)}',
+                'msgstr ""', '']
+    return '\n'.join(out)
+
+
+HEADER = '''# The texts of Wingmere-2, in the game's own German, for translation.
+# Made by tools/catalogues.py pot; copy it to po/CODE.po to start a language.
+# This file is distributed under the same licence as Wingmere-2 (MIT).
+#
+#, fuzzy
+msgid ""
+msgstr ""
+"Project-Id-Version: wingmere2\\n"
+"Language: \\n"
+"MIME-Version: 1.0\\n"
+"Content-Type: text/plain; charset=UTF-8\\n"
+"Content-Transfer-Encoding: 8bit\\n"
+'''
+
+
+def make_pot(top):
+    """The template, from the code, the menu entry, the metadata and the
+    page's texts, in that order."""
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = pathlib.Path(tmp)
+        parts = [tmp / f'{n}.pot' for n in ('code', 'desktop', 'metainfo')]
+        common = ['xgettext', '--from-code=UTF-8', '--add-comments=TRANSLATORS:',
+                  '--add-location=file',
+                  '--no-wrap', '-o']
+        run(*common, parts[0], '--keyword=N_', '--keyword=C_:1c,2',
+            '--language=C++', *CODE, cwd=top)
+        run(*common, parts[1], '--language=Desktop', '--keyword=',
+            '--keyword=Comment', '--keyword=GenericName',
+            '--keyword=Keywords', DESKTOP, cwd=top)
+        run(*common, parts[2], f'--its={METAINFO_ITS}', METAINFO, cwd=top)
+        parts.append(tmp / 'page.pot')
+        parts[3].write_text(page_pot(top), encoding='utf-8')
+        for part in parts[:3]:  # xgettext leaves the charset to be filled
+            part.write_text(part.read_text(encoding='utf-8').replace(
+                'charset=CHARSET', 'charset=UTF-8'), encoding='utf-8')
+        run('msgcat', '--use-first', '--no-wrap', '-o', tmp / 'all.pot',
+            *parts)
+        body = (tmp / 'all.pot').read_text(encoding='utf-8')
+    # The header names a date and a tool's version: ours has neither.
+    return HEADER + '\n' + body.split('\n\n', 1)[1]
+
+
+def complete_errors(top, code, template_ids):
+    """What makes po/CODE.po not a whole catalogue: untranslated or fuzzy
+    texts, texts the template lacks or has beyond it."""
+    path = top / 'po' / f'{code}.po'
+    if not path.exists():
+        return [f'{path}: missing']
+    errors = []
+    ids = set()
+    for e in parse_po(path):
+        key = (e['ctxt'], e['id'])
+        ids.add(key)
+        where = f'{path.name}: {e["id"][:50]!r}'
+        if 'fuzzy' in e['flags']:
+            errors.append(f'{where} is fuzzy')
+        elif not e['str']:
+            errors.append(f'{where} is untranslated')
+    errors += [f'{path.name}: lacks {k[1][:50]!r}' for k in template_ids - ids]
+    errors += [f'{path.name}: has {k[1][:50]!r}, which the template lacks'
+               for k in ids - template_ids]
+    return errors
+
+
+def real_codes():
+    data = json.loads(ISO_639.read_text(encoding='utf-8'))
+    return {e['alpha_2'] for e in data['639-2'] if 'alpha_2' in e}
+
+
+def check(top):
+    pot = top / 'po' / f'{DOMAIN}.pot'
+    template = {(e['ctxt'], e['id']) for e in parse_po(pot)}
+    errors = []
+    if pot.read_text(encoding='utf-8') != make_pot(top):
+        errors.append(f'{pot} is not what the code says now: run '
+                      f'"python3 tools/catalogues.py pot ." and translate '
+                      f'what changed')
+    codes = languages(top)
+    for code in codes:
+        if code not in real_codes():
+            errors.append(f'po/LINGUAS: {code!r} is no ISO 639-1 language')
+        path = top / 'po' / f'{code}.po'
+        if path.exists():
+            r = subprocess.run(['msgfmt', '--check', '-o', '/dev/null',
+                                path], capture_output=True, text=True)
+            if r.returncode:
+                errors.append(r.stderr.strip())
+        errors += complete_errors(top, code, template)
+    for e in errors:
+        print(e, file=sys.stderr)
+    return 1 if errors else 0
+
+
+def c_string(text):
+    """`text` as a C++ string literal (UTF-8 kept as it is)."""
+    return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace(
+        '\n', '\\n').replace('\t', '\\t') + '"'
+
+
+def translations(top, code):
+    """po/CODE.po as a dict from (context, German) to its translation; the
+    untranslated and fuzzy texts left out, so they show in German (and
+    the check fails on them), as do all of a catalogue not yet written."""
+    path = top / 'po' / f'{code}.po'
+    if not path.exists():
+        return {}
+    return {(e['ctxt'], e['id']): e['str'] for e in parse_po(path) if e['str'] and 'fuzzy' not in e['flags']}
+
+
+def in_code(entry):
+    return any(r.startswith('src/game/') for r in entry['refs'])
+
+
+def catalogue_cpp(keys, langs):
+    """The C++ source of the game's table: `keys` in strcmp order, and for
+    each language (code, own name, its dict) its texts aligned to them."""
+    out = ['// Written by tools/catalogues.py from po/*.po; do not edit.',
+           '#include "game/language.h"', '', 'namespace {', '',
+           'const char* const Keys[] = {']
+    out += [f'    {c_string(k)},' for k in keys] + ['};']
+    rows = []
+    for i, (code, name, texts) in enumerate(langs):
+        if texts is None:
+            rows.append(f'    {{"{code}", {c_string(name)}, nullptr}},')
+            continue
+        out += ['', f'const char* const Texts{i}[] = {{']
+        out += [f'    {c_string(texts[(None, k)]) if (None, k) in texts else "nullptr"},'
+                for k in keys] + ['};']
+        rows.append(f'    {{"{code}", {c_string(name)}, Texts{i}}},')
+    out += ['', 'const Catalogue List[] = {'] + rows + ['};', '',
+            '}  // namespace', '',
+            'const std::span<const char* const> CatalogueKeys = Keys;',
+            'const std::span<const Catalogue> Catalogues = List;', '']
+    return '\n'.join(out)
+
+
+def compile_all(top, outdir):
+    """Writes catalogue.cpp and page_texts.json into `outdir`."""
+    template = parse_po(top / 'po' / f'{DOMAIN}.pot')
+    keys = sorted({e['id'] for e in template if in_code(e) and not e['ctxt']},
+                  key=lambda t: t.encode())
+    own = (OWN_NAME_CONTEXT, OWN_NAME)
+    langs = [('de', OWN_NAME, None)]
+    for code in languages(top):
+        texts = translations(top, code)
+        langs.append((code, texts.get(own, code), texts))
+    page = json.loads((top / PAGE_TEXTS).read_text(encoding='utf-8'))
+    page_texts = {
+        'languages': [{'code': c, 'name': n} for c, n, _ in langs],
+        'texts': {c: {name: (t or {}).get((None, german), german)
+                      for name, german in page.items()}
+                  for c, _, t in langs}}
+    outdir.mkdir(parents=True, exist_ok=True)
+    write_if_changed(outdir / 'catalogue.cpp', catalogue_cpp(keys, langs))
+    write_if_changed(outdir / 'page_texts.json', json.dumps(
+        page_texts, ensure_ascii=False, indent=1, sort_keys=False) + '\n')
+
+
+def write_if_changed(path, text):
+    """Leaves a file that already says `text` untouched, so nothing that
+    depends on it is built again."""
+    if not path.exists() or path.read_text(encoding='utf-8') != text:
+        path.write_text(text, encoding='utf-8')
+
+
+def main(argv):
+    if len(argv) < 3 or argv[1] not in ('pot', 'compile', 'check'):
+        sys.exit(__doc__)
+    top = pathlib.Path(argv[2]).resolve()
+    if argv[1] == 'pot':
+        write_if_changed(top / 'po' / f'{DOMAIN}.pot', make_pot(top))
+        return 0
+    if argv[1] == 'compile':
+        compile_all(top, pathlib.Path(argv[3]))
+        return 0
+    return check(top)
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
