@@ -4,13 +4,15 @@
 # pointer is placed and read in game coordinates (a stroke on the glass pane
 # scolds), and F11 goes back to the 863 x 600 window and out again without
 # typing a character.
-# Usage: bash fullscreen_test.sh PATH_TO_wingmere2 [PATH_TO_libmsgbox_spy.so]
+# Usage: bash fullscreen_test.sh PATH_TO_wingmere2 [PATH_TO_libmsgbox_spy.so
+#        [PATH_TO_box_reference]]
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$0" "$@"
 
 # Where the canvas lies on this screen: 1280 wide, 890 high, 67 from the top.
 BOX=1280x890+0+67
-GLASS_TEXT="Du Vandale! Einfach auf die Scheibe hauen!"
+# The first line of the game's text for the glass pane.
+GLASS_TEXT=$("$BOXREF" --text de 1 | head -1) || fail "box_reference failed"
 
 # Full screen needs a window manager that speaks EWMH. openbox names itself
 # on the root window early in its start-up; a window mapped between then

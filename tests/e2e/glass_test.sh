@@ -4,13 +4,14 @@
 # no click on its window while the box is open, goes on once the box is
 # answered (with Return, and a second time with Escape), and Escape held
 # still ends it with 0.
-# Usage: bash glass_test.sh PATH_TO_wingmere2 [PATH_TO_libmsgbox_spy.so]
+# Usage: bash glass_test.sh PATH_TO_wingmere2 [PATH_TO_libmsgbox_spy.so
+#        [PATH_TO_box_reference]]
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$0" "$@"
 
-EXPECTED="Du Vandale! Einfach auf die Scheibe hauen!
-Hättest du bereits Schmetterlinge gesammelt,
-würden dir jetzt zur Strafe einer weggenommen!"
+# The game's own text for the glass pane struck with nothing collected.
+[ -x "$BOXREF" ] || fail "box_reference not built: $BOXREF"
+EXPECTED=$("$BOXREF" --text de 1) || fail "box_reference failed"
 
 # The message box is a top-level window of its own with the game's title;
 # unlike the game window it has no class name.

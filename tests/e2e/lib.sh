@@ -60,6 +60,10 @@ e2e_init() {
   JIGGLE_PID=""
   trap e2e_cleanup EXIT
   export SDL_AUDIODRIVER=dummy
+  # The game speaks the system's language: the tests meet its own, German,
+  # whatever the machine's, unless one asks for another.
+  unset LANGUAGE LC_ALL LC_MESSAGES
+  export LANG=C.UTF-8
   # Run by hand, a sanitizer build skips the leak check, which would report
   # D-Bus's and the GL driver's leaks. test.sh turns the check on with
   # tests/lsan.supp for those, so the real program is leak-checked too.
@@ -303,3 +307,22 @@ empty_between() {
     -format '%[fx:mean]' info:)
   awk -v f="$f" 'BEGIN {exit !(f < 0.0001)}'
 }
+
+# glass_box_reference LANG: the in-window box for the glass pane struck with
+# nothing collected, in LANG, as the window must show it ($T/want.ppm), and
+# its place on the canvas (GEOM).
+glass_box_reference() {
+  [ -x "$BOXREF" ] || fail "box_reference not built: $BOXREF"
+  "$BOXREF" --text "$1" 1 >"$T/text" || fail "box_reference has no text"
+  GEOM=$("$BOXREF" "$T/text" notice "$T/want.ppm" "$1") ||
+    fail "box_reference failed"
+}
+
+# Pixels of the box's place in shot $1 that differ from $T/want.ppm; 0 when
+# the box is on screen with exactly its lines.
+box_wrong() {
+  "$IM" "$T/$1.ppm" -crop "$GEOM" +repage "$T/$1-box.ppm" &&
+    compare -metric AE -fuzz 2% "$T/$1-box.ppm" "$T/want.ppm" null: 2>&1 ||
+    true
+}
+box_shown() { [ "$(box_wrong "$1")" = 0 ]; }

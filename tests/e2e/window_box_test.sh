@@ -10,20 +10,7 @@ XVFB_EXTRA="-fp built-ins"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$0" "$@"
 
-[ -x "$BOXREF" ] || fail "box_reference not built: $BOXREF"
-printf '%s' "Du Vandale! Einfach auf die Scheibe hauen!
-Hättest du bereits Schmetterlinge gesammelt,
-würden dir jetzt zur Strafe einer weggenommen!" >"$T/text"
-GEOM=$("$BOXREF" "$T/text" notice "$T/want.ppm") || fail "box_reference failed"
-
-# Pixels of the box's place that differ from the box as it must look; 0 when
-# the box is on screen with exactly these lines.
-box_wrong() {
-  "$IM" "$T/$1.ppm" -crop "$GEOM" +repage "$T/$1-box.ppm" &&
-    compare -metric AE -fuzz 2% "$T/$1-box.ppm" "$T/want.ppm" null: 2>&1 ||
-    true
-}
-box_shown() { [ "$(box_wrong "$1")" = 0 ]; }
+glass_box_reference de
 box_gone() {
   awk -v n="$(box_wrong "$1")" -v g="$GEOM" \
     'BEGIN {split(g, a, /[x+]/); exit !(n > a[1] * a[2] / 4)}'

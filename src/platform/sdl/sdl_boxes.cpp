@@ -1,5 +1,10 @@
 #include "platform/sdl/sdl_boxes.h"
 
+#include <langinfo.h>
+
+#include <algorithm>
+#include <clocale>
+#include <string_view>
 #include <utility>
 
 #include "platform/box_route.h"
@@ -85,11 +90,34 @@ class WindowBoxHost final : public RoutedBoxHost, Painter {
   Letterbox place_;
 };
 
+// SDL's box on X draws in the locale the environment names. Where that one
+// was never generated (a fresh Debian has only C.UTF-8) or is plain C, it
+// draws ASCII only and cuts each line at its first other letter ("é",
+// "ą", even "ä"); such a text goes to the box in the window, whose font has
+// them all.
+bool SystemBoxShows(const BoxLook& look, const std::string& text) {
+  static const bool utf8 = [] {
+    const char* now = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = now ? now : "C";
+    const bool set = std::setlocale(LC_ALL, "") != nullptr;
+    const bool ok = set && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    std::setlocale(LC_ALL, saved.c_str());
+    return ok;
+  }();
+  const auto ascii = [](const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x80;
+    });
+  };
+  return utf8 || (ascii(text) && ascii(look.ok) && ascii(look.cancel) &&
+                  ascii(look.title));
+}
+
 }  // namespace
 
 int AskSystemBox(SDL_Window* parent, const BoxLook& look,
                  const std::string& text, bool with_cancel) {
-  if (EndSignalled()) return -1;
+  if (EndSignalled() || !SystemBoxShows(look, text)) return -1;
   // A lone OK answers Escape too; with two buttons Escape is Cancel.
   const Uint32 ok_keys = with_cancel
                              ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT

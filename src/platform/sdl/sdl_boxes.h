@@ -32,7 +32,8 @@ class BoxWindow {
 
 // The system's box over `parent`, with the look's caption and labels (its
 // colours are the desktop's): 1 for OK, 0 for Cancel (closing it without a
-// button is Cancel), -1 when none could be shown or the game is ending.
+// button is Cancel), -1 when none could be shown, the locale would cut its
+// letters, or the game is ending.
 int AskSystemBox(SDL_Window* parent, const BoxLook& look,
                  const std::string& text, bool with_cancel);
 
