@@ -10,6 +10,7 @@
 
 #include "fake_platform.h"
 #include "game/game.h"
+#include "game/language.h"
 #include "platform/draw_log.h"
 #include "platform/journal.h"
 #include "platform/recording.h"
@@ -69,9 +70,11 @@ TEST(Replay, TheRecordedWishForCalmIsWhatCounts) {
   const auto escape = plat::ev::KeyDown(plat::KeyEscape, plat::KeyEscape);
   for (const bool calm : {true, false}) {
     SCOPED_TRACE(calm ? "recorded calm" : "recorded shaken");
-    const PlayedGame rec = RecordScriptedGame(Short, escape, calm);
+    const PlayedGame rec =
+        RecordScriptedGame(Short, escape, {plat::ev::Calm(calm)});
     ASSERT_EQ(rec.rc, 0);
-    const PlayedGame again = ReplayOnFake(Parsed(rec.file), !calm);
+    const PlayedGame again =
+        ReplayOnFake(Parsed(rec.file), {plat::ev::Calm(!calm)});
     EXPECT_FALSE(again.out_of_step);
     EXPECT_EQ(FirstDifference(again.draws, rec.draws), -1);
     if (!calm) continue;
@@ -91,6 +94,25 @@ TEST(Replay, TheRecordedWishForCalmIsWhatCounts) {
     EXPECT_TRUE(ReplayOnFake(std::move(stripped)).draws != rec.draws)
         << "the replay without the wish was calm all the same";
   }
+}
+
+// A replay speaks the language its game was played in, whatever the
+// replaying machine's; a game recorded before there were languages is a
+// German one.
+TEST(Replay, TheRecordedLanguageIsWhatCounts) {
+  constexpr int Short = 700;
+  const auto escape = plat::ev::KeyDown(plat::KeyEscape, plat::KeyEscape);
+  const auto french = plat::ev::Language(plat::LanguageCode("fr"));
+  const PlayedGame rec = RecordScriptedGame(Short, escape, {french});
+  ASSERT_EQ(rec.rc, 0);
+  EXPECT_NE(rec.draws.find(TrIn("fr", HelpLines[0])), std::string::npos);
+  const auto polish = plat::ev::Language(plat::LanguageCode("pl"));
+  const PlayedGame again = ReplayOnFake(Parsed(rec.file), {polish});
+  EXPECT_FALSE(again.out_of_step);
+  EXPECT_EQ(FirstDifference(again.draws, rec.draws), -1);
+  const PlayedGame german = ReplayOnFake(Parsed(Recorded().file), {polish});
+  EXPECT_EQ(german.draws.find(TrIn("pl", HelpLines[0])), std::string::npos);
+  EXPECT_NE(german.draws.find(HelpLines[0]), std::string::npos);
 }
 
 // A game the system ended (SIGTERM) ends at the same frame in its replay.

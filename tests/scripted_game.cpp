@@ -88,7 +88,8 @@ struct Run {
 
 }  // namespace
 
-PlayedGame RecordScriptedGame(int frames, plat::InputEvent last, bool calm) {
+PlayedGame RecordScriptedGame(int frames, plat::InputEvent last,
+                              const std::vector<plat::InputEvent>& wishes) {
   plat::Journal journal;
   Run run(journal);
   FakePlatform& f = run.scope.fake;
@@ -99,7 +100,7 @@ PlayedGame RecordScriptedGame(int frames, plat::InputEvent last, bool calm) {
     f.Feed(plat::ev::KeyDown(' ', ' '));
     f.Feed(plat::ev::KeyUp(' '));
   };
-  if (calm) f.Feed(plat::ev::Calm(true));
+  for (const plat::InputEvent& wish : wishes) f.Feed(wish);
   int rc = 1;
   if (StartUp()) {
     Player p{f, frames, last};
@@ -113,10 +114,11 @@ PlayedGame RecordScriptedGame(int frames, plat::InputEvent last, bool calm) {
   return g;
 }
 
-PlayedGame ReplayOnFake(plat::Recording rec, bool live_calm) {
+PlayedGame ReplayOnFake(plat::Recording rec,
+                        const std::vector<plat::InputEvent>& live_wishes) {
   plat::Journal journal(std::move(rec));
   Run run(journal);
-  if (live_calm) run.scope.fake.Feed(plat::ev::Calm(true));
+  for (const plat::InputEvent& wish : live_wishes) run.scope.fake.Feed(wish);
   // The fake's own clock stands still: every moment comes from the file.
   run.scope.fake.now = 777;
   run.scope.fake.flip_advances = false;

@@ -21,15 +21,17 @@ struct PlayedGame {
 
 // About `frames` frames of play: the player walks the net to wanted
 // butterflies and catches them, strikes the glass, startles a swarm, opens
-// the help screen, and at the end holds Escape (or what `last` says). With
-// `calm` the player's machine asks for reduced motion from the start.
+// the help screen, and at the end holds Escape (or what `last` says). The
+// player's machine tells the game `wishes` from the start (calm, a
+// language).
 PlayedGame RecordScriptedGame(
     int frames,
     plat::InputEvent last = plat::ev::KeyDown(plat::KeyEscape, plat::KeyEscape),
-    bool calm = false);
+    const std::vector<plat::InputEvent>& wishes = {});
 
 // The recorded game played back on a fresh fake platform whose own clock
 // tells other times: everything the game sees comes from the recording,
-// even when the replaying machine itself asks for reduced motion
-// (`live_calm`).
-PlayedGame ReplayOnFake(plat::Recording rec, bool live_calm = false);
+// even when the replaying machine itself wishes otherwise (`live_wishes`:
+// calm, another language).
+PlayedGame ReplayOnFake(plat::Recording rec,
+                        const std::vector<plat::InputEvent>& live_wishes = {});
