@@ -75,7 +75,7 @@ TEST(Font, PrintableGlyphsStayAsTheyWere) {
   EXPECT_EQ(AsciiDigest(), 0x981f94945d45df81u);
   for (int c = plat::FontFirst; c <= plat::FontLast; ++c)
     EXPECT_EQ(plat::GlyphOf(char32_t(c)), c - plat::FontFirst);
-  for (const char32_t none : {U'\t', U'\u00e9', U'\u00a0', U'\u20ac'})
+  for (const char32_t none : {U'\t', U'\u0151', U'\u00a0', U'\u20ac'})
     EXPECT_EQ(plat::GlyphOf(none), -1) << int(none);
 }
 
