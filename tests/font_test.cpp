@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/font8x16.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -71,11 +78,29 @@ std::uint64_t AsciiDigest() {
   return h;
 }
 
+// The same over Ä Ö Ü ä ö ü ß, glyphs 96..102 since they came: German text
+// draws as it always has.
+std::uint64_t GermanDigest() {
+  std::uint64_t h = 0xcbf29ce484222325u;
+  for (const char32_t c :
+       std::u32string_view(U"\u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df")) {
+    const int g = plat::GlyphOf(c);
+    h ^= std::uint64_t(g);
+    h *= 0x100000001b3u;
+    for (const std::uint8_t row : plat::AllGlyphs()[std::size_t(g)]) {
+      h ^= row;
+      h *= 0x100000001b3u;
+    }
+  }
+  return h;
+}
+
 TEST(Font, PrintableGlyphsStayAsTheyWere) {
   EXPECT_EQ(AsciiDigest(), 0x981f94945d45df81u);
+  EXPECT_EQ(GermanDigest(), 0xfeedb7681520d6a6u);
   for (int c = plat::FontFirst; c <= plat::FontLast; ++c)
     EXPECT_EQ(plat::GlyphOf(char32_t(c)), c - plat::FontFirst);
-  for (const char32_t none : {U'\t', U'\u00e9', U'\u00a0', U'\u20ac'})
+  for (const char32_t none : {U'\t', U'\u0151', U'\u00a0', U'\u20ac'})
     EXPECT_EQ(plat::GlyphOf(none), -1) << int(none);
 }
 
@@ -122,6 +147,226 @@ TEST(Font, SharpSStandsOnTheBaselineLikeNoOtherGlyph) {
       EXPECT_NE(plat::AllGlyphs()[other], ss) << other;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+const plat::GlyphRows& Rows(char32_t code) {
+  return plat::AllGlyphs()[std::size_t(plat::GlyphOf(code))];
+}
+
+int TopInk(const plat::GlyphRows& g) {
+  int r = 0;
+  while (r < plat::FontH && g[r] == 0) ++r;
+  return r;
+}
+
+TEST(Font, DrawsEveryLetterTheTranslationsNeed) {
+  const std::string letters =
+      "éèêëàâçîïôûùÿáíóúñýąćęńśźżčďěňřšťůžìò"
+      "ÉÈÊËÀÂÇÎÏÔÛÙÁÍÓÚÑÝĄĆĘŃŚŹŻČĎĚŇŘŠŤŮŽÌÒ"
+      "ÄÖÜäöüß łŁœŒ¿¡«»";
+  plat::ForEachCodePoint(letters, [](int cp) {
+    EXPECT_GE(plat::GlyphOf(char32_t(cp)), 0) << "U+" << std::hex << cp;
+  });
+  // Every glyph has one code point, and every code point one glyph.
+  std::set<int> seen;
+  for (char32_t c = 0; c < 0x10000; ++c)
+    if (const int g = plat::GlyphOf(c); g >= 0) {
+      EXPECT_TRUE(seen.insert(g).second) << "U+" << std::hex << int(c);
+    }
+  EXPECT_EQ(int(seen.size()), plat::FontGlyphs);
+}
+
+// An accented letter is its plain letter, unchanged, and its mark in rows
+// the plain letter leaves blank, ink in each of them: over a capital in
+// rows 0..1, over a small letter in rows 3..4, a blank row between mark and
+// letter; the ring, three rows, fills rows 0..2 over a capital; ogonek and
+// cedilla hang from the baseline into rows 13..15.
+TEST(Font, AccentedLettersAreTheirLettersWithAMark) {
+  struct Case {
+    char32_t code;
+    char plain;
+    int from, to;  // the mark's rows
+  };
+  const Case cases[] = {
+      {U'\u00c9', 'E', 0, 1},   {U'\u00e9', 'e', 3, 4},
+      {U'\u0160', 'S', 0, 1},   {U'\u0161', 's', 3, 4},
+      {U'\u016e', 'U', 0, 2},   {U'\u016f', 'u', 2, 4},
+      {U'\u00d1', 'N', 0, 1},   {U'\u00f1', 'n', 3, 4},
+      {U'\u017b', 'Z', 1, 1},   {U'\u017c', 'z', 4, 4},
+      {U'\u0125', 'h', 0, 1},   {U'\u0105', 'a', 13, 15},
+      {U'\u00c7', 'C', 13, 15}, {U'\u0118', 'E', 13, 15},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(1, k.plain) + " U+" +
+                 std::to_string(unsigned(k.code)));
+    const plat::GlyphRows& rows = Rows(k.code);
+    for (int r = 0; r < plat::FontH; ++r) {
+      if (r >= k.from && r <= k.to) {
+        EXPECT_EQ(Glyph(k.plain)[r], 0) << "row " << r;
+        EXPECT_NE(rows[r], 0) << "row " << r;
+      } else {
+        EXPECT_EQ(rows[r], Glyph(k.plain)[r]) << "row " << r;
+      }
+    }
+  }
+}
+
+// Over i and j the mark takes the dot's place: í ì î ï ĩ are the dotless
+// i with the very mark á à â ä ã have.
+TEST(Font, MarksOverIReplaceTheDot) {
+  const std::pair<char32_t, char32_t> pairs[] = {{U'\u00ed', U'\u00e1'},
+                                                 {U'\u00ec', U'\u00e0'},
+                                                 {U'\u00ee', U'\u00e2'},
+                                                 {U'\u00ef', U'\u00e4'},
+                                                 {U'\u0129', U'\u00e3'}};
+  for (const auto& [i, a] : pairs) {
+    SCOPED_TRACE(int(i));
+    for (int r = 0; r < plat::FontH; ++r)
+      EXPECT_EQ(Rows(i)[r], r < 6 ? Rows(a)[r] : Glyph('i')[r]) << "row " << r;
+  }
+  // Over j the mark stands on the stem, in the dot's column.
+  EXPECT_EQ(Rows(U'\u0135')[4] & Glyph('j')[4], 0);
+  EXPECT_EQ(Rows(U'\u0135')[3], 0x06);  // .....##.
+}
+
+// Every accented letter differs from its plain letter and keeps all of it
+// (the dot of i and j aside, and ď's d moved a column left to make room).
+// A capital's mark never shares a row with the capital: it stays in rows
+// 0..2 or 13..15, but for Ľ, whose caron stands beside the stem.
+TEST(Font, MarksAddToTheirLettersAndKeepOffTheCapitals) {
+  for (int i = 0; i < plat::FontComposed; ++i) {
+    const plat::ComposedLetter k = plat::ComposedAt(i);
+    SCOPED_TRACE(std::string(1, k.base) + " U+" +
+                 std::to_string(unsigned(k.code)));
+    const int g = plat::GlyphOf(k.code);
+    ASSERT_EQ(g, plat::FontAscii + plat::FontExtras + i);
+    const plat::GlyphRows& rows = plat::AllGlyphs()[std::size_t(g)];
+    plat::GlyphRows base{};
+    std::memcpy(base.data(), Glyph(k.base), plat::FontH);
+    EXPECT_NE(rows, base);
+    if (k.code == U'\u010f')  // ď
+      for (std::uint8_t& row : base) row = std::uint8_t(row << 1);
+    for (int r = 0; r < plat::FontH; ++r) {
+      const bool dot = (k.base == 'i' || k.base == 'j') && r < 6;
+      if (!dot) {
+        EXPECT_EQ(rows[r] & base[r], base[r]) << "row " << r;
+      }
+    }
+    if (std::isupper(static_cast<unsigned char>(k.base)) &&
+        k.code != U'\u013d') {  // Ľ
+      for (int r = 3; r <= 12; ++r) EXPECT_EQ(rows[r], base[r]) << "row " << r;
+    }
+  }
+}
+
+TEST(Font, NoTwoGlyphsBeyondAsciiLookAlike) {
+  const auto& all = plat::AllGlyphs();
+  for (int a = plat::FontAscii; a < plat::FontGlyphs; ++a) {
+    EXPECT_NE(TopInk(all[a]), plat::FontH) << a;  // none is blank
+    for (int b = 1; b < a; ++b) EXPECT_NE(all[a], all[b]) << a << " " << b;
+  }
+}
+
+// --- The catalogue: every text of every translation can be drawn. ---
+
+struct PoText {
+  int line;          // where its msgstr starts
+  std::string text;  // UTF-8, escapes resolved
+};
+
+// The msgstr texts of a PO file: each may go on over several "..." lines
+// and has C escapes (\n, \", \\, \t). Obsolete entries (#~) are skipped.
+std::vector<PoText> MsgStrs(const std::filesystem::path& file) {
+  std::vector<PoText> out;
+  std::ifstream in(file);
+  std::string line;
+  bool in_msgstr = false;
+  for (int n = 1; std::getline(in, line); ++n) {
+    std::size_t q = line.find('"');
+    const bool starts = line.rfind("msgstr", 0) == 0;
+    if (starts) {
+      in_msgstr = true;
+      out.push_back({n, ""});
+    } else if (line.empty() || line[0] != '"') {
+      in_msgstr = false;
+    }
+    if (!in_msgstr || q == std::string::npos) continue;
+    std::string& text = out.back().text;
+    for (++q; q < line.size() && line[q] != '"'; ++q) {
+      if (line[q] != '\\' || q + 1 == line.size()) {
+        text += line[q];
+        continue;
+      }
+      switch (const char e = line[++q]) {
+        case 'n':
+          text += '\n';
+          break;
+        case 't':
+          text += '\t';
+          break;
+        default:
+          text += e;  // \" \\ and the rest: the character itself
+      }
+    }
+  }
+  return out;
+}
+
+std::string Utf8(int cp) {
+  std::string s;
+  if (cp < 0x80) return s += char(cp);
+  if (cp < 0x800) return (s += char(0xC0 | cp >> 6)) += char(0x80 | (cp & 63));
+  if (cp < 0x10000)
+    s += char(0xE0 | cp >> 12);
+  else
+    (s += char(0xF0 | cp >> 18)) += char(0x80 | (cp >> 12 & 63));
+  return ((s += char(0x80 | (cp >> 6 & 63))) += char(0x80 | (cp & 63)));
+}
+
+std::vector<std::filesystem::path> PoFiles(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> files;
+  if (std::filesystem::is_directory(dir))
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      if (e.path().extension() == ".po") files.push_back(e.path());
+  return files;
+}
+
+TEST(Font, PoReaderJoinsLinesAndResolvesEscapes) {
+  const auto texts = MsgStrs(FIXTURE_DIR "/po/fixture.po");
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0].text.rfind("Content-Type: text/plain; charset=UTF-8\n", 0),
+            0u);
+  EXPECT_EQ(texts[1].text, "Où êtes-vous ?\nLa « forêt » t'attend.");
+  EXPECT_EQ(texts[2].text, "Żółw mówi: \"Cześć\" \\ Łódź");
+  EXPECT_EQ(texts[2].line, 14);
+  EXPECT_EQ(texts[3].text, "¿Qué?");
+}
+
+// Each msgstr of po/*.po (and of the test's own fixture) uses only
+// characters the font has; a line break is fine, the game breaks lines.
+TEST(Font, EveryTranslatedTextCanBeDrawn) {
+  auto files = PoFiles(WINGMERE_PO_DIR);
+  for (const auto& f : PoFiles(FIXTURE_DIR "/po")) files.push_back(f);
+  ASSERT_FALSE(files.empty());
+  for (const auto& file : files)
+    for (const PoText& t : MsgStrs(file)) {
+      std::size_t bytes = 0;
+      plat::ForEachCodePoint(t.text, [&](int cp) {
+        bytes += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+        if (cp == '\n' || plat::GlyphOf(char32_t(cp)) >= 0) return;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", unsigned(cp));
+        ADD_FAILURE() << file.string() << ":" << t.line << ": the font lacks "
+                      << code << " '" << Utf8(cp) << "' in \"" << t.text
+                      << "\"";
+      });
+      EXPECT_EQ(bytes, t.text.size())
+          << file.string() << ":" << t.line << ": not UTF-8: " << t.text;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// The built-in 8 x 16 font: one glyph per character code 32..127 and the
-// German umlauts and sharp s, row 0 at the top, bit 7 the leftmost pixel.
+// The built-in 8 x 16 font: one glyph per character code 32..127, a few
+// letters and signs beyond ASCII drawn by hand, and the accented letters put
+// together from a plain letter and a mark; row 0 at the top, bit 7 the
+// leftmost pixel.
 // Capitals and ascenders start at row 3, the x-height at row 6, the baseline
 // is row 12 and descenders reach row 15.
 #include "platform/font8x16.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 namespace plat {
@@ -1840,8 +1843,10 @@ const std::uint8_t Font8x16[FontAscii][FontH] = {
 
 // The extra letters sit on the same lines as their plain ones; the dots of
 // the capitals take row 1, above the capital line.
-const char32_t FontExtraCodes[FontExtras] = {0xC4, 0xD6, 0xDC, 0xE4,
-                                             0xF6, 0xFC, 0xDF};
+const char32_t FontExtraCodes[FontExtras] = {
+    0xC4,  0xD6,  0xDC,  0xE4,  0xF6, 0xFC, 0xDF,        // Ä Ö Ü ä ö ü ß
+    0x142, 0x141, 0x153, 0x152, 0xBF, 0xA1, 0xAB, 0xBB,  // ł Ł œ Œ ¿ ¡ « »
+};
 
 // clang-format off
 const std::uint8_t FontExtra8x16[FontExtras][FontH] = {
@@ -1978,8 +1983,457 @@ const std::uint8_t FontExtra8x16[FontExtras][FontH] = {
         0x00,  // ........
         0x00,  // ........
     },
+    // U+0142 l with stroke
+    {
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x30,  // ..##....
+        0x10,  // ...#....
+        0x10,  // ...#....
+        0x14,  // ...#.#..
+        0x18,  // ...##...
+        0x30,  // ..##....
+        0x50,  // .#.#....
+        0x10,  // ...#....
+        0x10,  // ...#....
+        0x0C,  // ....##..
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
+    // U+0141 L with stroke
+    {
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x40,  // .#......
+        0x40,  // .#......
+        0x40,  // .#......
+        0x50,  // .#.#....
+        0x60,  // .##.....
+        0xC0,  // ##......
+        0x40,  // .#......
+        0x40,  // .#......
+        0x40,  // .#......
+        0x7E,  // .######.
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
+    // U+0153 ligature oe
+    {
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x6C,  // .##.##..
+        0x92,  // #..#..#.
+        0x92,  // #..#..#.
+        0x9E,  // #..####.
+        0x90,  // #..#....
+        0x92,  // #..#..#.
+        0x6C,  // .##.##..
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
+    // U+0152 ligature OE
+    {
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x7E,  // .######.
+        0x90,  // #..#....
+        0x90,  // #..#....
+        0x90,  // #..#....
+        0x9E,  // #..####.
+        0x90,  // #..#....
+        0x90,  // #..#....
+        0x90,  // #..#....
+        0x90,  // #..#....
+        0x7E,  // .######.
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
+    // U+00BF inverted question mark
+    {
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x08,  // ....#...
+        0x00,  // ........
+        0x00,  // ........
+        0x08,  // ....#...
+        0x08,  // ....#...
+        0x10,  // ...#....
+        0x20,  // ..#.....
+        0x40,  // .#......
+        0x42,  // .#....#.
+        0x3C,  // ..####..
+        0x00,  // ........
+    },
+    // U+00A1 inverted exclamation mark
+    {
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x10,  // ...#....
+        0x00,  // ........
+        0x00,  // ........
+        0x10,  // ...#....
+        0x10,  // ...#....
+        0x10,  // ...#....
+        0x10,  // ...#....
+        0x10,  // ...#....
+        0x10,  // ...#....
+        0x10,  // ...#....
+        0x00,  // ........
+    },
+    // U+00AB left guillemet
+    {
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x12,  // ...#..#.
+        0x24,  // ..#..#..
+        0x48,  // .#..#...
+        0x24,  // ..#..#..
+        0x12,  // ...#..#.
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
+    // U+00BB right guillemet
+    {
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x48,  // .#..#...
+        0x24,  // ..#..#..
+        0x12,  // ...#..#.
+        0x24,  // ..#..#..
+        0x48,  // .#..#...
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+        0x00,  // ........
+    },
 };
 // clang-format on
+
+// The accented letters: each is a plain ASCII letter with one mark, put
+// together once at start. A mark is drawn for a letter whose middle lies
+// between columns 3 and 4; Compose() moves it up or down to its letter.
+namespace {
+
+constexpr int CapTop = 3;     // capitals and ascenders start here
+constexpr int XHeight = 6;    // small letters start here
+constexpr int Baseline = 12;  // the last row of a letter without descender
+
+enum class Place {
+  Above,        // over the letter, one blank row between them
+  BelowMiddle,  // under the baseline, from the middle of the letter's foot
+  BelowRight,   // under the baseline, from the letter's right foot
+  Beside,       // right of a tall letter's top: the caron of ď ľ ť Ľ
+};
+
+struct Mark {
+  Place place;
+  int height;  // rows used of `rows`
+  std::uint8_t rows[3];
+};
+
+// clang-format off
+constexpr Mark kAcute = {Place::Above, 2, {
+    0x08,  // ....#...
+    0x10,  // ...#....
+}};
+constexpr Mark kGrave = {Place::Above, 2, {
+    0x10,  // ...#....
+    0x08,  // ....#...
+}};
+constexpr Mark kCircumflex = {Place::Above, 2, {
+    0x18,  // ...##...
+    0x24,  // ..#..#..
+}};
+constexpr Mark kCaron = {Place::Above, 2, {
+    0x24,  // ..#..#..
+    0x18,  // ...##...
+}};
+constexpr Mark kDiaeresis = {Place::Above, 1, {
+    0x24,  // ..#..#..
+}};
+// Three rows: over a capital it fills rows 0..2 and meets the letter.
+constexpr Mark kRing = {Place::Above, 3, {
+    0x18,  // ...##...
+    0x24,  // ..#..#..
+    0x18,  // ...##...
+}};
+constexpr Mark kTilde = {Place::Above, 2, {
+    0x32,  // ..##..#.
+    0x4C,  // .#..##..
+}};
+constexpr Mark kDotAbove = {Place::Above, 1, {
+    0x10,  // ...#....
+}};
+// Under a letter with a descender (ģ) a mark from below is turned over and
+// put above instead.
+constexpr Mark kOgonek = {Place::BelowRight, 3, {
+    0x04,  // .....#..
+    0x08,  // ....#...
+    0x06,  // .....##.
+}};
+constexpr Mark kCedilla = {Place::BelowMiddle, 3, {
+    0x10,  // ...#....
+    0x08,  // ....#...
+    0x30,  // ..##....
+}};
+// Moved to two columns right of the stem.
+constexpr Mark kCaronBeside = {Place::Beside, 2, {
+    0x10,  // ...#....
+    0x10,  // ...#....
+}};
+// clang-format on
+
+struct Composed {
+  char32_t code;
+  char base;
+  const Mark& mark;
+};
+
+// In code point order. Ä Ö Ü ä ö ü are not here: they are drawn by hand.
+// clang-format off
+constexpr Composed kComposed[] = {
+    {0x00C0, 'A', kGrave},       // À
+    {0x00C1, 'A', kAcute},       // Á
+    {0x00C2, 'A', kCircumflex},  // Â
+    {0x00C3, 'A', kTilde},       // Ã
+    {0x00C5, 'A', kRing},        // Å
+    {0x00C7, 'C', kCedilla},     // Ç
+    {0x00C8, 'E', kGrave},       // È
+    {0x00C9, 'E', kAcute},       // É
+    {0x00CA, 'E', kCircumflex},  // Ê
+    {0x00CB, 'E', kDiaeresis},   // Ë
+    {0x00CC, 'I', kGrave},       // Ì
+    {0x00CD, 'I', kAcute},       // Í
+    {0x00CE, 'I', kCircumflex},  // Î
+    {0x00CF, 'I', kDiaeresis},   // Ï
+    {0x00D1, 'N', kTilde},       // Ñ
+    {0x00D2, 'O', kGrave},       // Ò
+    {0x00D3, 'O', kAcute},       // Ó
+    {0x00D4, 'O', kCircumflex},  // Ô
+    {0x00D5, 'O', kTilde},       // Õ
+    {0x00D9, 'U', kGrave},       // Ù
+    {0x00DA, 'U', kAcute},       // Ú
+    {0x00DB, 'U', kCircumflex},  // Û
+    {0x00DD, 'Y', kAcute},       // Ý
+    {0x00E0, 'a', kGrave},       // à
+    {0x00E1, 'a', kAcute},       // á
+    {0x00E2, 'a', kCircumflex},  // â
+    {0x00E3, 'a', kTilde},       // ã
+    {0x00E5, 'a', kRing},        // å
+    {0x00E7, 'c', kCedilla},     // ç
+    {0x00E8, 'e', kGrave},       // è
+    {0x00E9, 'e', kAcute},       // é
+    {0x00EA, 'e', kCircumflex},  // ê
+    {0x00EB, 'e', kDiaeresis},   // ë
+    {0x00EC, 'i', kGrave},       // ì
+    {0x00ED, 'i', kAcute},       // í
+    {0x00EE, 'i', kCircumflex},  // î
+    {0x00EF, 'i', kDiaeresis},   // ï
+    {0x00F1, 'n', kTilde},       // ñ
+    {0x00F2, 'o', kGrave},       // ò
+    {0x00F3, 'o', kAcute},       // ó
+    {0x00F4, 'o', kCircumflex},  // ô
+    {0x00F5, 'o', kTilde},       // õ
+    {0x00F9, 'u', kGrave},       // ù
+    {0x00FA, 'u', kAcute},       // ú
+    {0x00FB, 'u', kCircumflex},  // û
+    {0x00FD, 'y', kAcute},       // ý
+    {0x00FF, 'y', kDiaeresis},   // ÿ
+    {0x0104, 'A', kOgonek},      // Ą
+    {0x0105, 'a', kOgonek},      // ą
+    {0x0106, 'C', kAcute},       // Ć
+    {0x0107, 'c', kAcute},       // ć
+    {0x0108, 'C', kCircumflex},  // Ĉ
+    {0x0109, 'c', kCircumflex},  // ĉ
+    {0x010A, 'C', kDotAbove},    // Ċ
+    {0x010B, 'c', kDotAbove},    // ċ
+    {0x010C, 'C', kCaron},       // Č
+    {0x010D, 'c', kCaron},       // č
+    {0x010E, 'D', kCaron},       // Ď
+    {0x010F, 'd', kCaronBeside}, // ď
+    {0x0116, 'E', kDotAbove},    // Ė
+    {0x0117, 'e', kDotAbove},    // ė
+    {0x0118, 'E', kOgonek},      // Ę
+    {0x0119, 'e', kOgonek},      // ę
+    {0x011A, 'E', kCaron},       // Ě
+    {0x011B, 'e', kCaron},       // ě
+    {0x011C, 'G', kCircumflex},  // Ĝ
+    {0x011D, 'g', kCircumflex},  // ĝ
+    {0x0120, 'G', kDotAbove},    // Ġ
+    {0x0121, 'g', kDotAbove},    // ġ
+    {0x0122, 'G', kCedilla},     // Ģ
+    {0x0123, 'g', kCedilla},     // ģ
+    {0x0124, 'H', kCircumflex},  // Ĥ
+    {0x0125, 'h', kCircumflex},  // ĥ
+    {0x0128, 'I', kTilde},       // Ĩ
+    {0x0129, 'i', kTilde},       // ĩ
+    {0x012E, 'I', kOgonek},      // Į
+    {0x012F, 'i', kOgonek},      // į
+    {0x0130, 'I', kDotAbove},    // İ
+    {0x0134, 'J', kCircumflex},  // Ĵ
+    {0x0135, 'j', kCircumflex},  // ĵ
+    {0x0136, 'K', kCedilla},     // Ķ
+    {0x0137, 'k', kCedilla},     // ķ
+    {0x0139, 'L', kAcute},       // Ĺ
+    {0x013A, 'l', kAcute},       // ĺ
+    {0x013B, 'L', kCedilla},     // Ļ
+    {0x013C, 'l', kCedilla},     // ļ
+    {0x013D, 'L', kCaronBeside}, // Ľ
+    {0x013E, 'l', kCaronBeside}, // ľ
+    {0x0143, 'N', kAcute},       // Ń
+    {0x0144, 'n', kAcute},       // ń
+    {0x0145, 'N', kCedilla},     // Ņ
+    {0x0146, 'n', kCedilla},     // ņ
+    {0x0147, 'N', kCaron},       // Ň
+    {0x0148, 'n', kCaron},       // ň
+    {0x0154, 'R', kAcute},       // Ŕ
+    {0x0155, 'r', kAcute},       // ŕ
+    {0x0156, 'R', kCedilla},     // Ŗ
+    {0x0157, 'r', kCedilla},     // ŗ
+    {0x0158, 'R', kCaron},       // Ř
+    {0x0159, 'r', kCaron},       // ř
+    {0x015A, 'S', kAcute},       // Ś
+    {0x015B, 's', kAcute},       // ś
+    {0x015C, 'S', kCircumflex},  // Ŝ
+    {0x015D, 's', kCircumflex},  // ŝ
+    {0x015E, 'S', kCedilla},     // Ş
+    {0x015F, 's', kCedilla},     // ş
+    {0x0160, 'S', kCaron},       // Š
+    {0x0161, 's', kCaron},       // š
+    {0x0162, 'T', kCedilla},     // Ţ
+    {0x0163, 't', kCedilla},     // ţ
+    {0x0164, 'T', kCaron},       // Ť
+    {0x0165, 't', kCaronBeside}, // ť
+    {0x0168, 'U', kTilde},       // Ũ
+    {0x0169, 'u', kTilde},       // ũ
+    {0x016E, 'U', kRing},        // Ů
+    {0x016F, 'u', kRing},        // ů
+    {0x0172, 'U', kOgonek},      // Ų
+    {0x0173, 'u', kOgonek},      // ų
+    {0x0174, 'W', kCircumflex},  // Ŵ
+    {0x0175, 'w', kCircumflex},  // ŵ
+    {0x0176, 'Y', kCircumflex},  // Ŷ
+    {0x0177, 'y', kCircumflex},  // ŷ
+    {0x0178, 'Y', kDiaeresis},   // Ÿ
+    {0x0179, 'Z', kAcute},       // Ź
+    {0x017A, 'z', kAcute},       // ź
+    {0x017B, 'Z', kDotAbove},    // Ż
+    {0x017C, 'z', kDotAbove},    // ż
+    {0x017D, 'Z', kCaron},       // Ž
+    {0x017E, 'z', kCaron},       // ž
+};
+// clang-format on
+static_assert(std::size(kComposed) == FontComposed);
+
+// Moves a row of pixels `by` columns right (left when negative).
+std::uint8_t Shift(std::uint8_t row, int by) {
+  return static_cast<std::uint8_t>(by >= 0 ? row >> by : row << -by);
+}
+
+int LeftColumn(std::uint8_t row) {
+  return std::countl_zero(row);
+}
+int RightColumn(std::uint8_t row) {
+  return 7 - std::countr_zero(row);
+}
+
+int TopRow(const GlyphRows& g) {
+  int r = 0;
+  while (r < FontH && g[r] == 0) ++r;
+  return r;
+}
+
+bool HasDescender(const GlyphRows& g) {
+  return std::any_of(g.begin() + Baseline + 1, g.end(),
+                     [](std::uint8_t row) { return row != 0; });
+}
+
+// Draws `height` rows of `rows` from row `top` down, `shift` columns right.
+void Put(GlyphRows& g, const std::uint8_t* rows, int height, int top,
+         int shift) {
+  for (int k = 0; k < height; ++k) g[top + k] |= Shift(rows[k], shift);
+}
+
+GlyphRows Compose(char base, const Mark& mark) {
+  GlyphRows g{};
+  const std::uint8_t* plain = Font8x16[base - FontFirst];
+  std::copy(plain, plain + FontH, g.begin());
+  const int h = mark.height;
+  switch (mark.place) {
+    case Place::Above: {
+      int shift = 0;
+      if (base == 'i' || base == 'j') {  // the mark takes the dot's place
+        shift = LeftColumn(g[XHeight - 2]) - 3;
+        std::fill(g.begin(), g.begin() + XHeight, std::uint8_t{0});
+      }
+      Put(g, mark.rows, h, std::max(0, TopRow(g) - 1 - h), shift);
+      break;
+    }
+    case Place::BelowMiddle:
+    case Place::BelowRight: {
+      if (HasDescender(g)) {  // no room below: turned over, above
+        std::uint8_t turned[3] = {};
+        for (int k = 0; k < h; ++k) turned[k] = mark.rows[h - 1 - k];
+        Put(g, turned, h, std::max(0, TopRow(g) - 1 - h), 0);
+        break;
+      }
+      const std::uint8_t foot = g[Baseline];
+      const int shift = mark.place == Place::BelowRight
+                            ? RightColumn(foot) - 6
+                            : (LeftColumn(foot) + RightColumn(foot)) / 2 - 3;
+      Put(g, mark.rows, h, Baseline + 1, shift);
+      break;
+    }
+    case Place::Beside: {
+      int stem = 0;
+      for (int r = CapTop; r < XHeight; ++r)
+        if (g[r] != 0) stem = std::max(stem, RightColumn(g[r]));
+      int column = stem + 2;
+      if (column > FontW - 1) {  // no room: the letter moves left
+        for (std::uint8_t& row : g) row = Shift(row, -1);
+        column = FontW - 1;
+      }
+      Put(g, mark.rows, h, CapTop, column - 3);
+      break;
+    }
+  }
+  return g;
+}
+
+}  // namespace
+
+ComposedLetter ComposedAt(int i) {
+  return {kComposed[i].code, kComposed[i].base};
+}
 
 const std::array<GlyphRows, FontGlyphs>& AllGlyphs() {
   static const std::array<GlyphRows, FontGlyphs> all = [] {
@@ -1989,17 +2443,48 @@ const std::array<GlyphRows, FontGlyphs>& AllGlyphs() {
     for (int e = 0; e < FontExtras; ++e)
       std::copy(std::begin(FontExtra8x16[e]), std::end(FontExtra8x16[e]),
                 a[FontAscii + e].begin());
+    for (int c = 0; c < FontComposed; ++c)
+      a[FontAscii + FontExtras + c] =
+          Compose(kComposed[c].base, kComposed[c].mark);
     return a;
   }();
   return all;
 }
 
+namespace {
+
+struct IndexEntry {
+  char32_t code;
+  int glyph;
+};
+constexpr int IndexSize = FontExtras + FontComposed;
+
+// Every glyph beyond ASCII by code point, sorted for a binary search.
+const std::array<IndexEntry, IndexSize>& Index() {
+  static const std::array<IndexEntry, IndexSize> index = [] {
+    std::array<IndexEntry, IndexSize> a{};
+    for (int e = 0; e < FontExtras; ++e)
+      a[e] = {FontExtraCodes[e], FontAscii + e};
+    for (int c = 0; c < FontComposed; ++c)
+      a[FontExtras + c] = {kComposed[c].code, FontAscii + FontExtras + c};
+    std::sort(a.begin(), a.end(), [](const IndexEntry& x, const IndexEntry& y) {
+      return x.code < y.code;
+    });
+    return a;
+  }();
+  return index;
+}
+
+}  // namespace
+
 int GlyphOf(char32_t code) {
   if (code >= FontFirst && code <= FontLast)
     return static_cast<int>(code) - FontFirst;
-  for (int e = 0; e < FontExtras; ++e)
-    if (FontExtraCodes[e] == code) return FontAscii + e;
-  return -1;
+  const auto& index = Index();
+  const auto it = std::lower_bound(
+      index.begin(), index.end(), code,
+      [](const IndexEntry& e, char32_t c) { return e.code < c; });
+  return it != index.end() && it->code == code ? it->glyph : -1;
 }
 
 }  // namespace plat

@@ -70,8 +70,9 @@ class Platform {
   // Draws cell `frame` of a picture (0 for single pictures) with its handle
   // at (x, y). An empty handle or a missing cell draws nothing.
   virtual void DrawImage(Image img, float x, float y, int frame = 0) = 0;
-  // Built-in 8 x 16 font in UTF-8: codes 32..127 and Ä Ö Ü ä ö ü ß; (x, y)
-  // is the top-left corner.
+  // Built-in 8 x 16 font in UTF-8: codes 32..127, the accented letters of
+  // Latin-1 and Latin Extended-A (é ç ñ ą ž ů ...), ß ł Ł œ Œ ¿ ¡ « »;
+  // characters it lacks are skipped. (x, y) is the top-left corner.
   virtual void DrawText(const std::string& text, float x, float y) = 0;
   // Presents the canvas, paced to 60 frames per second.
   virtual void Flip() = 0;
