@@ -276,6 +276,9 @@ TEST(Font, NoTwoGlyphsBeyondAsciiLookAlike) {
 struct PoText {
   int line;          // where its msgstr starts
   std::string text;  // UTF-8, escapes resolved
+  // Shown by the game, or named by no reference: not one of the page's own
+  // texts, the menu entry's or the metadata's, which other fonts draw.
+  bool game = true;
 };
 
 // The msgstr texts of a PO file: each may go on over several "..." lines
@@ -285,12 +288,16 @@ std::vector<PoText> MsgStrs(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::string line;
   bool in_msgstr = false;
+  std::string refs;  // the "#:" lines of the entry being read
   for (int n = 1; std::getline(in, line); ++n) {
     std::size_t q = line.find('"');
     const bool starts = line.rfind("msgstr", 0) == 0;
+    if (line.rfind("#:", 0) == 0) refs += line;
     if (starts) {
       in_msgstr = true;
-      out.push_back({n, ""});
+      out.push_back(
+          {n, "", refs.empty() || refs.find("src/game/") != std::string::npos});
+      refs.clear();
     } else if (line.empty() || line[0] != '"') {
       in_msgstr = false;
     }
@@ -346,14 +353,16 @@ TEST(Font, PoReaderJoinsLinesAndResolvesEscapes) {
   EXPECT_EQ(texts[3].text, "¿Qué?");
 }
 
-// Each msgstr of po/*.po (and of the test's own fixture) uses only
-// characters the font has; a line break is fine, the game breaks lines.
+// Each msgstr of po/*.po that the game shows (and of the test's own
+// fixture) uses only characters the font has; a line break is fine, the
+// game breaks lines.
 TEST(Font, EveryTranslatedTextCanBeDrawn) {
   auto files = PoFiles(WINGMERE_PO_DIR);
   for (const auto& f : PoFiles(FIXTURE_DIR "/po")) files.push_back(f);
   ASSERT_FALSE(files.empty());
   for (const auto& file : files)
     for (const PoText& t : MsgStrs(file)) {
+      if (!t.game) continue;
       std::size_t bytes = 0;
       plat::ForEachCodePoint(t.text, [&](int cp) {
         bytes += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
