@@ -23,6 +23,6 @@ for lang in "${langs[@]}"; do
   kill "$GPID" && wait "$GPID" 2>/dev/null || true
   GPID=""
 done
-montage "${tiles[@]}" -tile 2x -geometry +6+6 -background '#2a241c' \
+montage "${tiles[@]}" -tile 2x -geometry +6+6 -background '#2a241c' +dither -colors 64 \
   -define png:exclude-chunks=date,time "$out"
 echo "wrote $out"
