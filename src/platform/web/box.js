@@ -4,6 +4,7 @@
 // the game's box, which answers as it does to those keys; the keys
 // themselves reach it as every key does.
 import {freezeFrame} from './drawing.js';
+import {retryLost} from './files.js';
 import {control, onPress, tellCalm, typeKey} from './input.js';
 import {notice, setMode, Texts} from './mode.js';
 import {startAudio} from './sound.js';
@@ -51,7 +52,7 @@ export function box(look) {
 let resolveAgain = null;
 document.getElementById('again').addEventListener('click', () => {
   endScreen.hidden = true;
-  WingmereFiles.retryLost();
+  retryLost();
   startAudio();
   if (resolveAgain) resolveAgain();
 });

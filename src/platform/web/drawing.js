@@ -1,6 +1,8 @@
 // The canvas: the pictures' cells, tinted and scaled copies of them, the
 // game's drawings at the screen's own resolution, and the frame kept under
 // an open box. The canvas's size comes from the game's header, as `Layout`.
+import {cut as cutFile} from './files.js';
+import {Layout} from './layout.js';
 import {firstWait, mode, notice, say, setMode} from './mode.js';
 
 export const W = Layout.CanvasW, H = Layout.CanvasH;
@@ -140,7 +142,7 @@ export function cutCells(path, rects) {
   return ids;
 }
 function cut(id, w) {
-  w.ready ??= WingmereFiles.cut(w.path, [w.rect])[0]
+  w.ready ??= cutFile(w.path, [w.rect])[0]
     .then(bmp => fill(id, w, bmp));
   return w.ready;
 }

@@ -4,9 +4,11 @@
 // state and its plays. Nothing of the page reads it back. And a recorded game, named by
 // `?replay=URL` on the page's own server, played back before any game of
 // the player's.
-// The page's own state comes in `shown`: its mode and its sounds' state.
+// The page's own state comes in `shown`: its mode, its sounds' state and
+// the game's layout, which the tests read as `Layout`.
 export function install(page, shown) {
-  const {mode, audioState, soundsPlaying} = shown;
+  const {mode, audioState, soundsPlaying, Layout} = shown;
+  window.Layout = Layout;
   const test = {
     get state() { return mode(); },
     box: null,
