@@ -3,7 +3,7 @@
 // an open box. The canvas's size comes from the game's header, as `Layout`.
 import {cut as cutFile} from './files.js';
 import {Layout} from './layout.js';
-import {firstWait, mode, notice, say, setMode} from './mode.js';
+import {firstWait, holdWord} from './screen.js';
 
 export const W = Layout.CanvasW, H = Layout.CanvasH;
 
@@ -156,17 +156,10 @@ export async function arrived(ids) {
     const w = waiting.get(id);
     return w ? cut(id, w) : !!cells[id];
   }));
-  const word = setTimeout(() => {
-    if (mode() === 'loading') return;  // the page says so already
-    notice.classList.add('quiet');
-    say('Wingmere-2 lädt …');
-  }, QuietWordMs);
+  const word = setTimeout(() => holdWord(true), QuietWordMs);
   const ok = (await all).every(Boolean);
   clearTimeout(word);
-  if (notice.classList.contains('quiet')) {
-    notice.classList.remove('quiet');
-    notice.hidden = true;
-  }
+  holdWord(false);
   return ok;
 }
 export function makeCell(rgba, w, h) {
@@ -222,9 +215,6 @@ export function drawGlyph(atlas, ax, ay, aw, ah, x, y, deg, sx, sy, r, g, b) {
   ctx.drawImage(src, ax, ay, aw, ah, dx, dy,
                 Math.round(kx * (x + aw * sx)) - dx,
                 Math.round(ky * (y + ah * sy)) - dy);
-}
-export function frameShown() {
-  if (mode() !== 'box') setMode('play');
 }
 export function pointer(visible) {
   canvas.style.cursor = visible ? 'default' : 'none';

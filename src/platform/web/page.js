@@ -11,11 +11,12 @@ import * as drawing from './drawing.js';
 import * as files from './files.js';
 import {takeEvents, waitInput} from './input.js';
 import {Layout} from './layout.js';
-import {mode, testMode} from './mode.js';
+import {show, showing, testMode} from './screen.js';
 import {audioState, play, playing, soundsPlaying, stop} from './sound.js';
 
 const Wingmere = {
   testMode,
+  screen: show,
 
   picture: files.picture,
   cutCells: drawing.cutCells,
@@ -25,7 +26,6 @@ const Wingmere = {
   clear: drawing.clear,
   draw: drawing.draw,
   drawGlyph: drawing.drawGlyph,
-  frameShown: drawing.frameShown,
   pointer: drawing.pointer,
   restoreFrame: drawing.restoreFrame,
 
@@ -50,5 +50,5 @@ window.Wingmere = Wingmere;
 // Its module is a file of its own, named in the page's list of files.
 export const ready = testMode ?
   import(`./${files.testModule}`).then(m => m.install(
-    Wingmere, {mode, audioState, soundsPlaying, Layout})) :
+    Wingmere, {showing, audioState, soundsPlaying, Layout})) :
   Promise.resolve();

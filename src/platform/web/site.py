@@ -62,11 +62,13 @@ def fill(text, texts, escape=str):
     return re.sub(r'\{\{(\w+)\}\}', text_of, text)
 
 
-def script_texts(texts, scripts, slotted):
-    """The texts the page's scripts name (Texts.name), which the page
-    carries for them. Each of them must be in texts.json, and each text
-    there named by a script or a slot of the page or the manifest."""
-    named = set(re.findall(r'\bTexts\.(\w+)', scripts))
+def script_texts(texts, scripts, page, slotted):
+    """The texts the page's scripts name (text('name')) or write into the
+    page (data-text="name", data-label="name"), which the page carries for
+    them. Each of them must be in texts.json, and each text there named so
+    or by a slot of the page or the manifest."""
+    named = set(re.findall(r"\btext\('(\w+)'", scripts)) | set(
+        re.findall(r'\bdata-(?:text|label)="(\w+)"', page))
     if named - texts.keys():
         sys.exit(f'site.py: texts.json lacks {sorted(named - texts.keys())}')
     unused = texts.keys() - named - set(re.findall(r'\{\{(\w+)\}\}', slotted))
@@ -171,7 +173,7 @@ def main(stage, web, snd, site):
     page = (stage / 'index.html').read_text()
     manifest_text = (stage / 'manifest.webmanifest').read_text()
     scripts = ''.join(f.read_text() for f in sorted(SCRIPTS.glob('*.js')))
-    for_scripts = script_texts(texts, scripts, page + manifest_text)
+    for_scripts = script_texts(texts, scripts, page, page + manifest_text)
     (site / 'manifest.webmanifest').write_text(
         manifest(manifest_text, texts, folder.names))
     (site / 'sw.js').write_text(

@@ -3,43 +3,18 @@
 // in words a screen reader reads too, with a button that fetches it again;
 // the page never waits for ever on "lädt".
 import {code, hooks, prefetch, withTries} from './files.js';
-import {firstWait, mode, notice, say, Texts} from './mode.js';
 import {ready} from './page.js';
+import {arrived, fail, firstWait} from './screen.js';
+import {text} from './texts.js';
 
-function loading() {
-  notice.classList.remove('error');
-  notice.removeAttribute('role');
-  notice.textContent = Texts.loading;
-}
-
-// Replaces the notice with `text`, and with a button that calls `retry`.
-function fail(text, retry, label = Texts.retry) {
-  const p = document.createElement('p');
-  p.textContent = text;
-  notice.replaceChildren(p);
-  notice.classList.add('error');
-  notice.setAttribute('role', 'alert');
-  notice.hidden = false;
-  if (!retry) return;
-  const again = document.createElement('button');
-  again.type = 'button';
-  again.className = 'action';
-  again.textContent = label;
-  again.addEventListener('click', () => {
-    loading();
-    retry();
-  }, {once: true});
-  notice.append(again);
-  again.focus();
-}
 const notArrived = file => new Promise(
-  retry => fail(Texts.notArrived.replace('{file}', file), retry));
-const crashed = () => fail(Texts.crashed, () => location.reload(),
-                           Texts.reload);
+  retry => fail(text('notArrived', {file}), retry));
+const crashed = () => fail(text('crashed'), () => location.reload(),
+                           text('reload'));
 
 // A strip along the canvas's foot that tells what the game goes on
 // without, with a button to reload the page when that may help.
-function tell(text, reloadHelps) {
+function tell(words, reloadHelps) {
   let strip = document.getElementById('lost');
   if (!strip) {
     strip = document.createElement('div');
@@ -48,12 +23,12 @@ function tell(text, reloadHelps) {
     strip.append(document.createElement('p'));
     document.getElementById('stage').append(strip);
   }
-  strip.firstChild.textContent = text;
+  strip.firstChild.textContent = words;
   if (reloadHelps && !strip.querySelector('button')) {
     const reload = document.createElement('button');
     reload.type = 'button';
     reload.className = 'action';
-    reload.textContent = Texts.reload;
+    reload.textContent = text('reload');
     reload.addEventListener('click', () => location.reload());
     strip.append(reload);
   }
@@ -65,7 +40,7 @@ function lacking() {
   if (typeof WebAssembly !== 'object') missing.push('WebAssembly');
   if (!window.AudioContext || !window.OfflineAudioContext)
     missing.push('Web Audio');
-  return missing.join(Texts.needsAnd);
+  return missing.join(text('needsAnd'));
 }
 
 // The code is fetched here rather than by Emscripten's loader, so that a
@@ -118,24 +93,22 @@ function loadCode(compiled) {
 function start() {
   const missing = lacking();
   if (missing) {
-    fail(Texts.needs.replace('{what}', missing));
+    fail(text('needs', {what: missing}));
     return;
   }
   // Safari before 18.4 decodes no Ogg Vorbis, the game's sounds.
-  if (!document.createElement('audio').canPlayType('audio/ogg; codecs="vorbis"'))
-    tell(Texts.noVorbis, false);
-  hooks.arrived = n => {
-    if (mode() === 'loading' && !notice.classList.contains('error'))
-      say(Texts.arrived.replace('{n}', n));
-  };
-  hooks.lost = path => tell(Texts.soundLost.replace('{path}', path), true);
+  const audio = document.createElement('audio');
+  if (!audio.canPlayType('audio/ogg; codecs="vorbis"'))
+    tell(text('noVorbis'), false);
+  hooks.arrived = arrived;
+  hooks.lost = path => tell(text('soundLost', {path}), true);
   const compiled = compile();
   // The rest of the files follow the code and the help screen's pictures.
   // Once every file is in, the service worker stores the whole game for
   // the next visit, from the browser's cache rather than the network.
   prefetch(compiled, firstWait).then(() => {
     navigator.serviceWorker?.register('sw.js').catch(e => console.warn(
-      Texts.noOffline.replace('{error}', e.message)));
+      text('noOffline', {error: e.message})));
   });
   ready.then(() => loadCode(compiled));
 }
