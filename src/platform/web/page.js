@@ -1,18 +1,21 @@
 // The page's side of the web platform, as the object `Wingmere` the game's
 // WebAssembly calls in through: the canvas (drawing.js), the sounds' plays
 // (sound.js), the clock (clock.js), the DOM's input (input.js), the message
-// box and the end screen (box.js), the files (files.js). The start-up,
-// start.js, waits for `ready`. Everything with a rule of the game in it
-// (masks, cells, input state, pacing, the box's answers) stays on the
-// game's side.
+// box and the end screen (box.js), what the page shows (screen.js), the
+// files (files.js). The start-up, start.js, waits for `ready`. Everything
+// with a rule of the game in it (masks, cells, input state, pacing, the
+// box's answers) stays on the game's side.
 import {box, ended} from './box.js';
 import {now, pace} from './clock.js';
 import * as drawing from './drawing.js';
 import * as files from './files.js';
 import {takeEvents, waitInput} from './input.js';
 import {Layout} from './layout.js';
-import {show, showing, testMode} from './screen.js';
+import {show, showing} from './screen.js';
 import {audioState, play, playing, soundsPlaying, stop} from './sound.js';
+
+// The page's test mode (?test) gives the browser tests their hooks.
+const testMode = new URLSearchParams(location.search).has('test');
 
 const Wingmere = {
   testMode,

@@ -6,9 +6,6 @@
 // only; the other modules ask.
 import {text} from './texts.js';
 
-// The page's test mode (?test) gives the browser tests their hooks.
-export const testMode = new URLSearchParams(location.search).has('test');
-
 const Screens = ['loading', 'help', 'play', 'box', 'ended'];
 let shown = 'loading';
 export const showing = () => shown;

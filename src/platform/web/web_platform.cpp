@@ -293,10 +293,10 @@ class WebPlatform final : public PlatformBase {
     using Colours = BoxLook::Colours;
     constexpr int Count = sizeof(Colours) / sizeof(Rgba);
     static_assert(sizeof(Colours) == Count * sizeof(Rgba));
+    ShowScreen(Screen::Box);
     wm_box(look_.title.c_str(), text.c_str(), look_.ok.c_str(),
            look_.cancel.c_str(), with_cancel ? 1 : 0,
            reinterpret_cast<const std::uint8_t*>(&look_.colours), Count);
-    ShowScreen(Screen::Box);
   }
   static void CloseBox() {
     wm_close_box();
