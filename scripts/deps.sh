@@ -31,11 +31,11 @@ case "${1:-}" in
 --fuzz)
   pkgs+=(clang libclang-rt-14-dev) ;;
 --web)
-  web=(emcc:emscripten python3:python3 cwebp:webp) ;;
+  web=(emcc:emscripten python3:python3 cwebp:webp esbuild:esbuild) ;;
 --web-test)
   # WebKitWebDriver drives WebKitGTK's MiniBrowser, which needs an X server.
-  web=(emcc:emscripten python3:python3 cwebp:webp chromium:chromium
-       node:nodejs npm:npm firefox-esr:firefox-esr
+  web=(emcc:emscripten python3:python3 cwebp:webp esbuild:esbuild
+       chromium:chromium node:nodejs npm:npm firefox-esr:firefox-esr
        WebKitWebDriver:webkit2gtk-driver Xvfb:xvfb) ;;
 --package)
   # scripts/make-deb.sh reads the dependencies with dpkg-shlibdeps.
@@ -44,7 +44,7 @@ case "${1:-}" in
   # The package and its checker, the web page, the archives (unzip: the
   # release test unpacks the web archive as a host would).
   pkgs+=(dpkg-dev file lintian git zip unzip)
-  web=(emcc:emscripten python3:python3) ;;
+  web=(emcc:emscripten python3:python3 esbuild:esbuild) ;;
 "") ;;
 *) echo "usage: $0 [--test|--fuzz|--web|--web-test|--package|--release]" >&2; exit 2 ;;
 esac

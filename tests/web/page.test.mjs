@@ -129,3 +129,36 @@ test('a browser that cannot play Ogg Vorbis is told so, and the game starts',
     await page.close();
   }
 });
+
+test('the page\'s texts come from its list of texts, its own elements\' too',
+     async () => {
+  // Every text of the list swapped for its name in brackets, as another
+  // language would be; what the build wrote into the page stays as it was.
+  const page = await browser.newPage();
+  await page.setRequestInterception(true);
+  page.on('request', async r => {
+    if (r.resourceType() !== 'document') return r.continue();
+    const body = (await (await fetch(r.url())).text()).replace(
+      /(<script id="texts" type="application\/json">)(.*?)(<\/script>)/,
+      (all, open, list, close) => open + JSON.stringify(Object.fromEntries(
+        Object.keys(JSON.parse(list)).map(k => [k, `[${k}]`]))) + close);
+    r.respond({status: 200, contentType: 'text/html', body});
+  });
+  try {
+    await page.goto(url);
+    await until(page, 'the help screen', () => wingmereTest.state === 'help');
+    const seen = await page.evaluate(() => {
+      const $ = id => document.getElementById(id);
+      return [$('turn').textContent, $('again').textContent,
+              $('controls').getAttribute('aria-label'),
+              $('mute').getAttribute('aria-label'), $('mute').title,
+              $('notice').textContent];
+    });
+    const notice = seen.pop();  // the last word while loading
+    assert.deepEqual(seen, ['[turn]', '[again]', '[controls]', '[mute]',
+                            '[mute]']);
+    assert.match(notice, /^\[(loading|arrived)\]$/);
+  } finally {
+    await page.close();
+  }
+});

@@ -4,9 +4,10 @@
 // the game's box, which answers as it does to those keys; the keys
 // themselves reach it as every key does.
 import {freezeFrame} from './drawing.js';
+import {retryLost} from './files.js';
 import {control, onPress, tellCalm, typeKey} from './input.js';
-import {notice, setMode, Texts} from './mode.js';
 import {startAudio} from './sound.js';
+import {text} from './texts.js';
 
 const dialog = document.getElementById('box');
 const endScreen = document.getElementById('end');
@@ -38,8 +39,6 @@ function openBox(look) {
 // The box opens over a copy of the frame, which its closing puts back; no
 // look closes it.
 export function box(look) {
-  setMode(look ? 'box' : 'play');
-  notice.hidden = true;
   if (!look) {
     dialog.close();
     return;
@@ -51,23 +50,20 @@ export function box(look) {
 let resolveAgain = null;
 document.getElementById('again').addEventListener('click', () => {
   endScreen.hidden = true;
-  WingmereFiles.retryLost();
+  retryLost();
   startAudio();
   if (resolveAgain) resolveAgain();
 });
 
 // The end screen, until the player asks for another game.
-export function ended(rc, text) {
-  setMode('ended');
-  notice.hidden = true;
+export function ended(rc, words) {
   document.getElementById('end-text').textContent =
-    text ?? (rc === 0 ? Texts.ended : Texts.failed);
+    words ?? (rc === 0 ? text('ended') : text('failed'));
   endScreen.hidden = false;
   document.getElementById('again').focus();
   return new Promise(resolve => {
     resolveAgain = () => {
       resolveAgain = null;
-      setMode('loading');
       // The next game starts from the player's own wish, not a replay's.
       tellCalm();
       resolve();

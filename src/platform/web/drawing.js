@@ -1,7 +1,9 @@
 // The canvas: the pictures' cells, tinted and scaled copies of them, the
 // game's drawings at the screen's own resolution, and the frame kept under
 // an open box. The canvas's size comes from the game's header, as `Layout`.
-import {firstWait, mode, notice, say, setMode} from './mode.js';
+import {cut as cutFile} from './files.js';
+import {Layout} from './layout.js';
+import {firstWait, holdWord} from './screen.js';
 
 export const W = Layout.CanvasW, H = Layout.CanvasH;
 
@@ -140,7 +142,7 @@ export function cutCells(path, rects) {
   return ids;
 }
 function cut(id, w) {
-  w.ready ??= WingmereFiles.cut(w.path, [w.rect])[0]
+  w.ready ??= cutFile(w.path, [w.rect])[0]
     .then(bmp => fill(id, w, bmp));
   return w.ready;
 }
@@ -154,17 +156,10 @@ export async function arrived(ids) {
     const w = waiting.get(id);
     return w ? cut(id, w) : !!cells[id];
   }));
-  const word = setTimeout(() => {
-    if (mode() === 'loading') return;  // the page says so already
-    notice.classList.add('quiet');
-    say('Wingmere-2 lädt …');
-  }, QuietWordMs);
+  const word = setTimeout(() => holdWord(true), QuietWordMs);
   const ok = (await all).every(Boolean);
   clearTimeout(word);
-  if (notice.classList.contains('quiet')) {
-    notice.classList.remove('quiet');
-    notice.hidden = true;
-  }
+  holdWord(false);
   return ok;
 }
 export function makeCell(rgba, w, h) {
@@ -220,9 +215,6 @@ export function drawGlyph(atlas, ax, ay, aw, ah, x, y, deg, sx, sy, r, g, b) {
   ctx.drawImage(src, ax, ay, aw, ah, dx, dy,
                 Math.round(kx * (x + aw * sx)) - dx,
                 Math.round(ky * (y + ah * sy)) - dy);
-}
-export function frameShown() {
-  if (mode() !== 'box') setMode('play');
 }
 export function pointer(visible) {
   canvas.style.cursor = visible ? 'default' : 'none';

@@ -3,170 +3,158 @@
 // pictures cut from two atlases, the sounds fetched and decoded behind the
 // game's back. page.js draws and plays what arrives here. The build
 // lists the files inside the page, under the names the game asks for.
-'use strict';
+// The rate every sound of the game is made at.
+export const SampleRate = 44100;
+// Sounds larger than this wait until every other file is in: on a phone's
+// connection the music would hold up what the help screen needs.
+const LaterBytes = 64 * 1024;
 
-const WingmereFiles = (() => {
-  const SampleRate = 44100;  // the rate every sound of the game is made at
-  // Sounds larger than this wait until every other file is in: on a phone's
-  // connection the music would hold up what the help screen needs.
-  const LaterBytes = 64 * 1024;
+// A file that fails is fetched again after a short pause, growing with
+// each try, at most Tries times in all; then it counts as lost until the
+// player starts a new game.
+const Tries = 3;
+const PauseMs = 300;
 
-  // A file that fails is fetched again after a short pause, growing with
-  // each try, at most Tries times in all; then it counts as lost until the
-  // player starts a new game.
-  const Tries = 3;
-  const PauseMs = 300;
+const list = JSON.parse(document.getElementById('files').textContent);
+// The game's code, and the test mode's module (fetched in that mode only).
+export const code = list.code;
+export const testModule = list.test;
+// What the page says when a file arrives, or a sound is lost for good.
+export const hooks = {arrived: () => {}, lost: () => {}};
+const files = new Map();  // path to the promise of its bytes or null
+let arrived = 0;
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
-  const list = JSON.parse(document.getElementById('files').textContent);
-  const hooks = {arrived: () => {}, lost: () => {}};
-  const files = new Map();  // path to the promise of its bytes or null
-  let arrived = 0;
-  const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
-
-  // The first answer of `attempt` (a fetch and what is made of it) that is
-  // not null, or null after Tries tries; what failed is told on the console.
-  async function withTries(what, attempt) {
-    for (let k = 0; k < Tries; ++k) {
-      if (k) await sleep(PauseMs * k);
-      try {
-        const made = await attempt();
-        if (made) return made;
-      } catch (e) {
-        console.warn(`Wingmere-2: ${what}: ${e.message}`);
-      }
+// The first answer of `attempt` (a fetch and what is made of it) that is
+// not null, or null after Tries tries; what failed is told on the console.
+export async function withTries(what, attempt) {
+  for (let k = 0; k < Tries; ++k) {
+    if (k) await sleep(PauseMs * k);
+    try {
+      const made = await attempt();
+      if (made) return made;
+    } catch (e) {
+      console.warn(`Wingmere-2: ${what}: ${e.message}`);
     }
-    return null;
   }
-  const fetchTries = path => withTries(path, async () => {
-    const r = await fetch(path);
-    return r.ok ? new Uint8Array(await r.arrayBuffer()) : null;
+  return null;
+}
+const fetchTries = path => withTries(path, async () => {
+  const r = await fetch(path);
+  return r.ok ? new Uint8Array(await r.arrayBuffer()) : null;
+});
+const lost = new Set();  // paths whose tries all failed
+export function fetchBytes(path) {
+  let bytes = files.get(path);
+  if (!bytes) {
+    bytes = fetchTries(path).then(b => {
+      if (b) hooks.arrived(++arrived);
+      else lost.add(path);
+      return b;
+    });
+    files.set(path, bytes);
+  }
+  return bytes;
+}
+// A new game fetches the lost files again when it asks for them.
+export function retryLost() {
+  for (const path of lost) files.delete(path);
+  lost.clear();
+  for (const a of atlases) if (a.lost) a.bitmap = a.lost = null;
+}
+
+// Pictures: two atlases, masked already, each decoded once by the browser
+// into a bitmap; the help screen's first, the rest while the player
+// reads. A picture is one or more pieces, each [atlas, x, y in the atlas,
+// x, y in the picture, w, h]; a cell is cut from the piece that holds it.
+const atlases = list.pictures.atlases.map(a => ({file: a.file, bitmap: null,
+                                                 lost: false}));
+function atlasBitmap(k) {
+  const a = atlases[k];
+  a.bitmap ??= fetchBytes(a.file)
+    .then(bytes => bytes && createImageBitmap(new Blob([bytes])))
+    .catch(() => null)
+    .then(bmp => {
+      if (!bmp) {
+        a.lost = true;
+        console.warn(`Wingmere-2: ${a.file} kam nicht an.`);
+      }
+      return bmp;
+    });
+  return a.bitmap;
+}
+// A picture's size, or null when the page has no such picture.
+export function picture(path) {
+  const at = list.pictures.cells[path];
+  return at ? {w: at[0], h: at[1]} : null;
+}
+// Promises of bitmaps of the picture's parts, each [x, y, w, h] within
+// it, each kept when its atlas comes; null for a part that cannot be had.
+export function cut(path, rects) {
+  const pieces = list.pictures.cells[path]?.[2] ?? [];
+  return rects.map(async ([x, y, w, h]) => {
+    const p = pieces.find(([, , , px, py, pw, ph]) =>
+      x >= px && y >= py && x + w <= px + pw && y + h <= py + ph);
+    if (p?.[0]) await helpIn;
+    const bmp = p && await atlasBitmap(p[0]);
+    return bmp ? createImageBitmap(bmp, p[1] + x - p[3], p[2] + y - p[4],
+                                   w, h).catch(() => null)
+               : null;
   });
-  const lost = new Set();  // paths whose tries all failed
-  function fetchBytes(path) {
-    let bytes = files.get(path);
+}
+
+// What the help screen needs comes first: the code (fetched and compiled
+// by start.js: `codeIn`) and the help screen's atlas. Then, once the game
+// waits for the player (`firstWait`), the rest side by side: the other
+// atlas and the sounds, but those larger than LaterBytes (the music),
+// which come last. A picture of play asked for earlier is fetched then.
+let helpIn = Promise.resolve(), restIn = helpIn;
+const url = path => list.sounds[path]?.file ?? path;
+const soundFiles = size => Object.values(list.sounds)
+  .filter(f => size(f.size)).map(f => fetchBytes(f.file));
+export function prefetch(codeIn, firstWait) {
+  helpIn = Promise.allSettled([codeIn, atlasBitmap(0)]);
+  restIn = Promise.all([helpIn, firstWait]).then(() => Promise.allSettled([
+    ...atlases.slice(1).map((a, k) => atlasBitmap(k + 1)),
+    ...soundFiles(n => n <= LaterBytes)]));
+  return restIn.then(
+    () => Promise.allSettled(soundFiles(n => n > LaterBytes)));
+}
+
+// Sounds: a handle at once; the file arrives and decodes meanwhile on the
+// browser's own threads. A sound that does not arrive is fetched again
+// when a new game asks for it; one that cannot be decoded stays silent.
+const sounds = [null];
+const soundOf = new Map();  // path to handle
+let decoder = null;
+
+export function loadSound(path) {
+  let id = soundOf.get(path);
+  if (id && !sounds[id].lost) return id;
+  const snd = {buffer: null, failed: false, lost: false, ready: null};
+  if (id) {
+    sounds[id] = snd;
+  } else {
+    id = sounds.push(snd) - 1;
+    soundOf.set(path, id);
+  }
+  const arrival = restIn.then(() => fetchBytes(url(path)));
+  snd.ready = arrival.then(async bytes => {
     if (!bytes) {
-      bytes = fetchTries(path).then(b => {
-        if (b) hooks.arrived(++arrived);
-        else lost.add(path);
-        return b;
-      });
-      files.set(path, bytes);
+      snd.failed = snd.lost = true;
+      hooks.lost(path);
+      return;
     }
-    return bytes;
-  }
-  // A new game fetches the lost files again when it asks for them.
-  function retryLost() {
-    for (const path of lost) files.delete(path);
-    lost.clear();
-    for (const a of atlases) if (a.lost) a.bitmap = a.lost = null;
-  }
-
-  // Pictures: two atlases, masked already, each decoded once by the browser
-  // into a bitmap; the help screen's first, the rest while the player
-  // reads. A picture is one or more pieces, each [atlas, x, y in the atlas,
-  // x, y in the picture, w, h]; a cell is cut from the piece that holds it.
-  const atlases = list.pictures.atlases.map(a => ({file: a.file, bitmap: null,
-                                                   lost: false}));
-  function atlasBitmap(k) {
-    const a = atlases[k];
-    a.bitmap ??= fetchBytes(a.file)
-      .then(bytes => bytes && createImageBitmap(new Blob([bytes])))
-      .catch(() => null)
-      .then(bmp => {
-        if (!bmp) {
-          a.lost = true;
-          console.warn(`Wingmere-2: ${a.file} kam nicht an.`);
-        }
-        return bmp;
-      });
-    return a.bitmap;
-  }
-  // A picture's size, or null when the page has no such picture.
-  function picture(path) {
-    const at = list.pictures.cells[path];
-    return at ? {w: at[0], h: at[1]} : null;
-  }
-  // Promises of bitmaps of the picture's parts, each [x, y, w, h] within
-  // it, each kept when its atlas comes; null for a part that cannot be had.
-  function cut(path, rects) {
-    const pieces = list.pictures.cells[path]?.[2] ?? [];
-    return rects.map(async ([x, y, w, h]) => {
-      const p = pieces.find(([, , , px, py, pw, ph]) =>
-        x >= px && y >= py && x + w <= px + pw && y + h <= py + ph);
-      if (p?.[0]) await helpIn;
-      const bmp = p && await atlasBitmap(p[0]);
-      return bmp ? createImageBitmap(bmp, p[1] + x - p[3], p[2] + y - p[4],
-                                     w, h).catch(() => null)
-                 : null;
-    });
-  }
-
-  // What the help screen needs comes first: the code (fetched and compiled
-  // by start.js: `codeIn`) and the help screen's atlas. Then, once the game
-  // waits for the player (`firstWait`), the rest side by side: the other
-  // atlas and the sounds, but those larger than LaterBytes (the music),
-  // which come last. A picture of play asked for earlier is fetched then.
-  let helpIn = Promise.resolve(), restIn = helpIn;
-  const url = path => list.sounds[path]?.file ?? path;
-  const soundFiles = size => Object.values(list.sounds)
-    .filter(f => size(f.size)).map(f => fetchBytes(f.file));
-  function prefetch(codeIn, firstWait) {
-    helpIn = Promise.allSettled([codeIn, atlasBitmap(0)]);
-    restIn = Promise.all([helpIn, firstWait]).then(() => Promise.allSettled([
-      ...atlases.slice(1).map((a, k) => atlasBitmap(k + 1)),
-      ...soundFiles(n => n <= LaterBytes)]));
-    return restIn.then(
-      () => Promise.allSettled(soundFiles(n => n > LaterBytes)));
-  }
-
-  // Sounds: a handle at once; the file arrives and decodes meanwhile on the
-  // browser's own threads. A sound that does not arrive is fetched again
-  // when a new game asks for it; one that cannot be decoded stays silent.
-  const sounds = [null];
-  const soundOf = new Map();  // path to handle
-  let decoder = null;
-
-  function loadSound(path) {
-    let id = soundOf.get(path);
-    if (id && !sounds[id].lost) return id;
-    const snd = {buffer: null, failed: false, lost: false, ready: null};
-    if (id) {
-      sounds[id] = snd;
-    } else {
-      id = sounds.push(snd) - 1;
-      soundOf.set(path, id);
+    decoder ??= new OfflineAudioContext(2, 1, SampleRate);
+    try {
+      // decodeAudioData takes the buffer over: give it a copy.
+      snd.buffer = await decoder.decodeAudioData(bytes.slice().buffer);
+    } catch {
+      snd.failed = true;
+      console.warn(`Wingmere-2: ${path} lässt sich nicht abspielen ` +
+                   'und bleibt stumm.');
     }
-    const arrival = restIn.then(() => fetchBytes(url(path)));
-    snd.ready = arrival.then(async bytes => {
-      if (!bytes) {
-        snd.failed = snd.lost = true;
-        hooks.lost(path);
-        return;
-      }
-      decoder ??= new OfflineAudioContext(2, 1, SampleRate);
-      try {
-        // decodeAudioData takes the buffer over: give it a copy.
-        snd.buffer = await decoder.decodeAudioData(bytes.slice().buffer);
-      } catch {
-        snd.failed = true;
-        console.warn(`Wingmere-2: ${path} lässt sich nicht abspielen ` +
-                     'und bleibt stumm.');
-      }
-    });
-    return id;
-  }
-
-  return {
-    SampleRate,
-    hooks,
-    code: list.code,
-    fetchBytes,
-    withTries,
-    picture,
-    cut,
-    prefetch,
-    retryLost,
-    loadSound,
-    sound: id => sounds[id] ?? null,
-  };
-})();
+  });
+  return id;
+}
+export const sound = id => sounds[id] ?? null;

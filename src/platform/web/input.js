@@ -3,7 +3,7 @@
 // header) for the game to take in at its fixed points of a frame.
 import {canvas, H, W} from './drawing.js';
 import {Input} from './input_kinds.js';
-import {mode, notice, setMode} from './mode.js';
+import {showing} from './screen.js';
 import {isMuted, setMuted, startAudio} from './sound.js';
 
 const queue = [];
@@ -42,7 +42,7 @@ function gamePoint(e) {
 
 function watchKeys() {
   window.addEventListener('keydown', e => {
-    if (mode() !== 'ended') {
+    if (showing() !== 'ended') {
       const ch = typed(e);
       const code = keyCode(e);
       held.set(e.code, code);
@@ -86,7 +86,7 @@ function watchPointer() {
     push(touch(e) ? Input.Jump : Input.Move, ...gamePoint(e));
     push(Input.Button, e.button, 1);
     down = true;
-    if (touch(e) && mode() === 'help') typeKey(TapKey);
+    if (touch(e) && showing() === 'help') typeKey(TapKey);
     canvas.setPointerCapture(e.pointerId);
     startAudio();
   });
@@ -165,7 +165,7 @@ function watchControls() {
   onPress(help, () => {
     help.blur();
     startAudio();
-    if (mode() === 'play') typeKey(HelpKey);
+    if (showing() === 'play') typeKey(HelpKey);
   });
   const full = document.getElementById('fullscreen');
   if (!document.fullscreenEnabled) full.hidden = true;
@@ -189,8 +189,6 @@ export function takeEvents(max) {
 }
 // Waits up to `ms` for input (the help screen and the box wait so).
 export function waitInput(ms) {
-  if (mode() !== 'box') setMode('help');
-  notice.hidden = true;
   if (queue.length) return Promise.resolve();
   return new Promise(resolve => {
     const t = setTimeout(() => { wake = null; resolve(); }, ms);

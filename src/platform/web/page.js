@@ -1,23 +1,27 @@
 // The page's side of the web platform, as the object `Wingmere` the game's
 // WebAssembly calls in through: the canvas (drawing.js), the sounds' plays
 // (sound.js), the clock (clock.js), the DOM's input (input.js), the message
-// box and the end screen (box.js). The files come through files.js, the
-// start-up is start.js's. Everything with a rule of the game in it (masks,
-// cells, input state, pacing, the box's answers) stays on the game's side.
+// box and the end screen (box.js), what the page shows (screen.js), the
+// files (files.js). The start-up, start.js, waits for `ready`. Everything
+// with a rule of the game in it (masks, cells, input state, pacing, the
+// box's answers) stays on the game's side.
 import {box, ended} from './box.js';
 import {now, pace} from './clock.js';
 import * as drawing from './drawing.js';
+import * as files from './files.js';
 import {takeEvents, waitInput} from './input.js';
-import {firstWait, mode, say, testMode} from './mode.js';
+import {Layout} from './layout.js';
+import {show, showing} from './screen.js';
 import {audioState, play, playing, soundsPlaying, stop} from './sound.js';
 
-const Wingmere = {
-  say,
-  testMode,
-  loading: () => mode() === 'loading',
-  firstWait,
+// The page's test mode (?test) gives the browser tests their hooks.
+const testMode = new URLSearchParams(location.search).has('test');
 
-  picture: WingmereFiles.picture,
+const Wingmere = {
+  testMode,
+  screen: show,
+
+  picture: files.picture,
   cutCells: drawing.cutCells,
   arrived: drawing.arrived,
   makeCell: drawing.makeCell,
@@ -25,7 +29,6 @@ const Wingmere = {
   clear: drawing.clear,
   draw: drawing.draw,
   drawGlyph: drawing.drawGlyph,
-  frameShown: drawing.frameShown,
   pointer: drawing.pointer,
   restoreFrame: drawing.restoreFrame,
 
@@ -34,7 +37,7 @@ const Wingmere = {
   takeEvents,
   waitInput,
 
-  loadSound: WingmereFiles.loadSound,
+  loadSound: files.loadSound,
   play,
   playing,
   stop,
@@ -43,9 +46,12 @@ const Wingmere = {
   ended,
   // A recorded game is played back in the test mode only.
   replayFetch: async () => -1,
-
-  // The start waits for this: the test mode's hooks, before the game runs.
-  ready: testMode ? import('./page_test.js').then(m => m.install(
-    Wingmere, {mode, audioState, soundsPlaying})) : Promise.resolve(),
 };
 window.Wingmere = Wingmere;
+
+// The start waits for this: the test mode's hooks, before the game runs.
+// Its module is a file of its own, named in the page's list of files.
+export const ready = testMode ?
+  import(`./${files.testModule}`).then(m => m.install(
+    Wingmere, {showing, audioState, soundsPlaying, Layout})) :
+  Promise.resolve();

@@ -4,11 +4,13 @@
 // state and its plays. Nothing of the page reads it back. And a recorded game, named by
 // `?replay=URL` on the page's own server, played back before any game of
 // the player's.
-// The page's own state comes in `shown`: its mode and its sounds' state.
+// The page's own state comes in `shown`: what it shows, its sounds' state and
+// the game's layout, which the tests read as `Layout`.
 export function install(page, shown) {
-  const {mode, audioState, soundsPlaying} = shown;
+  const {showing, audioState, soundsPlaying, Layout} = shown;
+  window.Layout = Layout;
   const test = {
-    get state() { return mode(); },
+    get state() { return showing(); },
     box: null,
     frames: 0,
     draws: [],
@@ -23,13 +25,12 @@ export function install(page, shown) {
   page.namePicture = (img, path) => names.set(img, path);
   page.drawn = (img, x, y) => frameDraws.push({path: names.get(img), x, y});
 
-  const frameShown = page.frameShown;
+  // Each frame shown, told in this mode only.
   page.frameShown = () => {
     test.draws = frameDraws;
     frameDraws = [];
     test.frames++;
     if (test.onFrame) test.onFrame(test.draws);
-    frameShown();
   };
   const box = page.box;
   page.box = look => {

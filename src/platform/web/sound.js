@@ -2,6 +2,8 @@
 // handles. The files arrive and decode through files.js, ahead of the audio
 // context, which the browser lets run only after the player's first key,
 // touch or click.
+import {SampleRate, sound} from './files.js';
+
 const MaxPlays = 32;  // sounds heard at once, as in the desktop mixer
 
 let audio = null;
@@ -48,7 +50,7 @@ export function setMuted(on) {
 export function startAudio() {
   if (muted) return;
   try {
-    if (!audio) audio = new AudioContext({sampleRate: WingmereFiles.SampleRate});
+    if (!audio) audio = new AudioContext({sampleRate: SampleRate});
     if (audio.state === 'suspended' && !document.hidden)
       audio.resume().catch(() => {});
   } catch (e) {
@@ -68,7 +70,7 @@ export function resumeAudio() {
 // ready begins when it is. While muted a play gets a handle of its own,
 // which never plays, as on a machine without sound.
 export function play(snd) {
-  const s = WingmereFiles.sound(snd);
+  const s = sound(snd);
   if (!s || s.failed) return 0;
   if (muted) return ++lastChannel;
   startAudio();

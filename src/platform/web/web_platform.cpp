@@ -66,7 +66,6 @@ EM_JS(void, wm_draw,
       (int cell, float x, float y, float hx, float hy, float deg, float sx,
        float sy, int r, int g, int b),
       { Wingmere.draw(cell, x, y, hx, hy, deg, sx, sy, r, g, b); });
-EM_JS(void, wm_frame_shown, (), { Wingmere.frameShown(); });
 // The page's clock leaves out the time the page was hidden; its pace sleeps
 // until the next frame is due and on while the page is hidden.
 EM_JS(double, wm_now, (), { return Wingmere.now(); });
@@ -97,6 +96,10 @@ EM_JS(void, wm_name_picture, (int img, const char* path),
       { Wingmere.namePicture(img, UTF8ToString(path)); });
 EM_JS(void, wm_drawn, (int img, float x, float y),
       { Wingmere.drawn(img, x, y); });
+EM_JS(void, wm_frame_shown, (), { Wingmere.frameShown(); });
+// What the page shows: the help screen, play, a box or the end screen.
+EM_JS(void, wm_screen, (const char* name),
+      { Wingmere.screen(UTF8ToString(name)); });
 // The message box: the page builds it over the frame, which it keeps while
 // the box is open, from the game's caption, text, labels and colours
 // (`ncolours` of them, four bytes each).
@@ -122,6 +125,20 @@ EM_JS(void, wm_restore_frame, (), { Wingmere.restoreFrame(); });
 EM_ASYNC_JS(void, wm_ended, (int rc), { await Wingmere.ended(rc); });
 
 namespace plat {
+
+namespace {
+
+Screen shown = Screen::Loading;
+
+}  // namespace
+
+void ShowScreen(Screen screen) {
+  static constexpr const char* Names[] = {"loading", "help", "play", "box",
+                                          "ended"};
+  if (screen == shown) return;
+  shown = screen;
+  wm_screen(Names[static_cast<int>(screen)]);
+}
 
 namespace {
 
@@ -162,7 +179,8 @@ class WebPlatform final : public PlatformBase {
   }
 
   void Flip() override {
-    wm_frame_shown();
+    ShowScreen(Screen::Play);
+    if (test_mode_) wm_frame_shown();
     // Sleeping hands the page back to the browser, which shows the canvas.
     const std::int64_t show_at = NextFrame(schedule_, NowMs());
     const std::int64_t wait = show_at - NowMs();
@@ -210,7 +228,12 @@ class WebPlatform final : public PlatformBase {
   // put there and stays until the real pointer next moves, which jumps it
   // back without a path.
   void PutPointer(int, int) override { PointerStaysPut(); }
-  void Await(int ms) override { wm_wait_input(ms < 0 ? 0 : ms); }
+  // The game waits for input only on its help screen; a replay waits
+  // through the recorded boxes too.
+  void Await(int ms) override {
+    if (shown != Screen::Box) ShowScreen(Screen::Help);
+    wm_wait_input(ms < 0 ? 0 : ms);
+  }
 
   bool InPage() const override { return true; }
   bool RunBox(const std::string& text, bool with_cancel,
@@ -270,6 +293,7 @@ class WebPlatform final : public PlatformBase {
     using Colours = BoxLook::Colours;
     constexpr int Count = sizeof(Colours) / sizeof(Rgba);
     static_assert(sizeof(Colours) == Count * sizeof(Rgba));
+    ShowScreen(Screen::Box);
     wm_box(look_.title.c_str(), text.c_str(), look_.ok.c_str(),
            look_.cancel.c_str(), with_cancel ? 1 : 0,
            reinterpret_cast<const std::uint8_t*>(&look_.colours), Count);
@@ -277,6 +301,7 @@ class WebPlatform final : public PlatformBase {
   static void CloseBox() {
     wm_close_box();
     wm_restore_frame();
+    ShowScreen(Screen::Play);
   }
 
   // The page's queue holds three numbers an event, in the plain events' own
@@ -338,12 +363,18 @@ void RunWebGame(int (*game)(), const ReplayTexts& replay) {
   SetPlatform(&platform);
   // The replay's input (Escape held at its end, a close request when
   // stopped) is not the player's.
-  if (ReplayFromPage(platform, game, replay)) platform.ForgetInput();
+  if (ReplayFromPage(platform, game, replay)) {
+    ShowScreen(Screen::Loading);
+    platform.ForgetInput();
+  }
   // A page has no exit: the end of a game shows the end screen, which
   // offers the next one. Pictures and sounds stay loaded between games.
   for (;;) {
     const int rc = game();
+    ShowScreen(Screen::End);
     wm_ended(rc);
+    // The player asked for another game, which loads what was lost.
+    ShowScreen(Screen::Loading);
     platform.ForgetInput();
   }
 }

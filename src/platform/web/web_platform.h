@@ -16,6 +16,11 @@ struct ReplayTexts {
   const char* done;    // it ended as the recorded game did
 };
 
+// What the page shows; the page's screen.js knows each by the same name.
+enum class Screen { Loading, Help, Play, Box, End };
+// Tells the page what it shows now, when that changes.
+void ShowScreen(Screen screen);
+
 // Runs `game` on the page's platform, again and again: after each game the
 // page shows its end screen and waits for the player to ask for another.
 [[noreturn]] void RunWebGame(int (*game)(), const ReplayTexts& replay);

@@ -58,6 +58,7 @@ bool ReplayFromPage(PlatformBase& platform, int (*game)(),
   if (!loaded) return false;
   // A broken recording is refused before play, as on the desktop.
   if (!loaded->recording) {
+    ShowScreen(Screen::End);
     wm_replayed(texts.refusal(loaded->error).c_str(), "");
     return true;
   }
@@ -68,6 +69,7 @@ bool ReplayFromPage(PlatformBase& platform, int (*game)(),
   const int rc = game();
   SetPlatform(&platform);
   platform.UseJournal(nullptr);
+  ShowScreen(Screen::End);
   wm_replayed(HowItEnded(journal, rc, texts), log.Text().c_str());
   return true;
 }

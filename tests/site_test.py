@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Checks that the web page's folder builder (src/platform/web/site.py)
+stops the build, naming what is missing, whenever a placeholder it fills
+is not there, rather than send a page that fails. Usage: site_test.py
+SOURCE_DIR"""
+import importlib.util
+import pathlib
+import sys
+import unittest
+
+TOP = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else '.')
+spec = importlib.util.spec_from_file_location(
+    'site_builder', TOP / 'src/platform/web/site.py')
+site = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(site)
+
+PAGE = ('<link href="favicon.png"><link href="icon-192.png">'
+        '<link href="wingmere2.js"><link href="wingmere2.wasm">'
+        '<link href="HELP-PICTURES"><link href="page.css">'
+        '<p>{{loading}}</p><script src="bundle.js"></script>'
+        '<script id="files" type="application/json">{}</script>'
+        '<script id="texts" type="application/json">{}</script>')
+NAMES = {n: n.replace('.', '.0123456789ab.') for n in site.PAGE_NAMES}
+FILES = {'pictures': {'atlases': [{'file': 'pictures-help.0123.webp'}]}}
+SW = "const Build = 'BUILD';\nconst Files = [];\n"
+
+
+class Filling(unittest.TestCase):
+    def stops(self, make, words):
+        """`make()` stops the build with a message holding `words`."""
+        with self.assertRaises(SystemExit) as stop:
+            make()
+        self.assertIn(words, str(stop.exception))
+
+    def test_a_whole_page_is_filled(self):
+        page = site.index_page(PAGE, {'loading': 'lädt'}, {'a': 'b'}, NAMES,
+                               FILES)
+        for plain, hashed in NAMES.items():
+            self.assertNotIn(f'"{plain}"', page)
+            self.assertIn(f'"{hashed}"', page)
+        self.assertIn('pictures-help.0123.webp', page)
+        self.assertIn('<p>lädt</p>', page)
+        self.assertIn('{"a":"b"}</script>', page)
+        self.assertNotIn('{}</script>', page)
+
+    def test_each_missing_placeholder_of_the_page_stops_the_build(self):
+        cases = [(f'"{n}"', f'"{n}"') for n in site.PAGE_NAMES] + [
+            ('"HELP-PICTURES"', 'HELP-PICTURES'),
+            ('<script id="files" type="application/json">{}</script>',
+             'id="files"'),
+            ('<script id="texts" type="application/json">{}</script>',
+             'id="texts"')]
+        for gone, words in cases:
+            with self.subTest(gone=gone):
+                page = PAGE.replace(gone, '')
+                self.stops(lambda: site.index_page(
+                    page, {'loading': 'x'}, {}, NAMES, FILES), words)
+
+    def test_a_slot_without_its_text_stops_the_build(self):
+        self.stops(lambda: site.index_page(PAGE, {}, {}, NAMES, FILES),
+                   '"loading"')
+
+    def test_the_service_worker_without_a_placeholder_stops_the_build(self):
+        worker = site.service_worker(SW, {'a.js': 'a.0123.js'})
+        self.assertNotIn('BUILD', worker)
+        self.assertIn('"a.0123.js"', worker)
+        for gone in ["const Build = 'BUILD';", 'const Files = [];']:
+            with self.subTest(gone=gone):
+                self.stops(lambda: site.service_worker(
+                    SW.replace(gone, ''), {}), gone)
+
+
+if __name__ == '__main__':
+    unittest.main()
