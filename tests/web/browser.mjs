@@ -11,14 +11,17 @@ export {KnownDevices} from 'puppeteer-core';
 // The colour the help screen is cleared to, as the canvas shows it.
 export const HelpColour = [200, 180, 150];
 
-export async function launch() {
+// The browser's languages are `language` alone (navigator.languages): the
+// page speaks the game's own, German, unless a test asks for another.
+export async function launch({language = 'de'} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wingmere-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: 'new',
     args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
            '--disable-background-networking', '--disable-component-update',
-           '--disable-sync', `--user-data-dir=${profile}`],
+           '--disable-sync', `--user-data-dir=${profile}`,
+           `--accept-lang=${language}`],
   });
   // Closes the browser, then removes its profile.
   browser.closeAll = async () => {

@@ -57,15 +57,16 @@ async function poll(e, what, fn, arg, seconds) {
 
 // --- Chromium and Firefox: puppeteer-core ---------------------------------
 
-async function puppeteerEngine(name) {
+async function puppeteerEngine(name, language) {
   let browser, close;
   if (name === 'chromium') {
-    browser = await launch();
+    browser = await launch({language});
     close = () => browser.closeAll();
   } else {
     browser = await puppeteer.launch({
       product: 'firefox', protocol: 'webDriverBiDi',
       executablePath: '/usr/bin/firefox-esr', headless: true,
+      extraPrefsFirefox: {'intl.accept_languages': language},
     });
     close = () => browser.close();
   }
@@ -160,12 +161,15 @@ function startXvfb() {
 
 const WebDriverKeys = {Enter: '\uE007', Escape: '\uE00C'};
 
-async function webkitEngine() {
+async function webkitEngine(language) {
   if (!fs.existsSync(MiniBrowser)) throw new Error(`webkit: no ${MiniBrowser}`);
   const {x, display} = await startXvfb();
   const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`],
-                       {stdio: 'ignore', env: {...process.env, DISPLAY: display}});
+  // The browser takes its languages from its process's LANGUAGE.
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+    stdio: 'ignore',
+    env: {...process.env, DISPLAY: display, LANGUAGE: language},
+  });
   const base = `http://127.0.0.1:${port}`;
   const stop = () => {
     driver.kill();
@@ -296,8 +300,11 @@ async function webkitEngine() {
   }
 }
 
-export async function openEngine(name) {
-  if (name === 'webkit') return webkitEngine();
-  if (name === 'chromium' || name === 'firefox') return puppeteerEngine(name);
+// An engine whose browser asks for `language` (German, the game's own,
+// unless a test asks for another).
+export async function openEngine(name, {language = 'de'} = {}) {
+  if (name === 'webkit') return webkitEngine(language);
+  if (name === 'chromium' || name === 'firefox')
+    return puppeteerEngine(name, language);
   throw new Error(`no engine ${name}; engines: ${Engines.join(', ')}`);
 }

@@ -10,14 +10,13 @@ import {after, before, describe, test} from 'node:test';
 
 import {canvasPixels, HelpColour} from './browser.mjs';
 import {Engines, openEngine, Unsupported} from './engines.mjs';
+import {glassText} from './game_texts.mjs';
 import {serve} from './static_server.mjs';
 
 const site = process.env.WINGMERE_SITE;
 const engines = (process.env.WINGMERE_ENGINES || Engines.join(',')).split(',');
 const Butterfly = /^img\/\d+\.png$/;
-const Msg2 = 'Du Vandale! Einfach auf die Scheibe hauen!\n' +
-             'Hättest du bereits Schmetterlinge gesammelt,\n' +
-             'würden dir jetzt zur Strafe einer weggenommen!';
+const Msg2 = glassText('de');
 const HoldMs = 1200;  // longer than any engine's long-press delay
 
 // Runs `act`; an engine that cannot take it skips the test, saying why.
@@ -229,5 +228,42 @@ for (const name of engines) {
       await framesPast(30);
       await noErrors();
     });
+  });
+}
+
+// A browser set to Polish, with nothing chosen in the page: the page speaks
+// Polish (its <html lang> and its menu too), and so does the game's box.
+for (const name of engines) {
+  test(`${name}: a browser set to Polish gets the game in Polish`,
+       async () => {
+    const server = await serve(site);
+    let e;
+    try {
+      e = await openEngine(name, {language: 'pl'});
+      await e.goto(server.url + '?test');
+      await e.until('the help screen',
+                    () => window.wingmereTest?.state === 'help', undefined,
+                    120);
+      const page = await e.eval(() => ({
+        lang: document.documentElement.lang,
+        menu: document.getElementById('language').value}));
+      assert.deepEqual(page, {lang: 'pl', menu: 'pl'}, name);
+      await e.key('a');
+      await e.until('play', () => window.wingmereTest.state === 'play');
+      const at = await e.eval(([x, y]) => {
+        const b = document.getElementById('game').getBoundingClientRect();
+        return [b.left + x * b.width / Layout.CanvasW,
+                b.top + y * b.height / Layout.CanvasH];
+      }, [545, 422]);
+      await e.click(...at);
+      const box = await e.until('the box', () => wingmereTest.box);
+      assert.equal(box.text, glassText('pl'), `${name}: the box's text`);
+      const shown = await e.eval(
+          () => document.getElementById('box').textContent);
+      assert.ok(shown.includes(glassText('pl')), `${name}: shows ${shown}`);
+    } finally {
+      await e?.close();
+      await server.close();
+    }
   });
 }

@@ -8,6 +8,7 @@ import {after, before, test} from 'node:test';
 
 import {canvasPixels, collectErrors, HelpColour, launch, until} from
   './browser.mjs';
+import {glassText} from './game_texts.mjs';
 
 const url = process.env.WINGMERE_URL;
 const out = process.env.WINGMERE_OUT;
@@ -122,9 +123,7 @@ test('a fast pointer empties the playfield and a new swarm comes',
 
 test('a click on the glass pane scolds in a box; Return closes it',
      async () => {
-  const Msg2 = 'Du Vandale! Einfach auf die Scheibe hauen!\n' +
-               'Hättest du bereits Schmetterlinge gesammelt,\n' +
-               'würden dir jetzt zur Strafe einer weggenommen!';
+  const Msg2 = glassText('de');
   // Near the pane's lower right corner: a pointer mapped wrongly misses it.
   await page.mouse.click(...await point(545, 422));
   const box = await until(page, 'the box', () => wingmereTest.box);

@@ -9,6 +9,7 @@ import {KnownDevices} from 'puppeteer-core';
 
 import {launch, openAtHelp, point, until} from './browser.mjs';
 import {watchFrames} from './frames.mjs';
+import {glassText} from './game_texts.mjs';
 
 const url = process.env.WINGMERE_URL;
 const out = process.env.WINGMERE_OUT;
@@ -228,7 +229,7 @@ describe('on a phone', () => {
       focus: document.activeElement.id}));
     await page.screenshot({path: path.join(out, 'phone-box.png')});
     assert.ok(box.modal, 'a modal dialog');
-    assert.match(box.text, /Du Vandale!/);
+    assert.ok(box.text.includes(glassText('de')), `the box says ${box.text}`);
     assert.equal(box.focus, 'box-ok');
     assert.ok(b.width >= 44 && b.height >= 44,
               `OK is ${b.width} x ${b.height} CSS px`);

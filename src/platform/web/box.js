@@ -5,7 +5,7 @@
 // themselves reach it as every key does.
 import {freezeFrame} from './drawing.js';
 import {retryLost} from './files.js';
-import {control, onPress, tellCalm, typeKey} from './input.js';
+import {control, onPress, tellCalm, tellLanguage, typeKey} from './input.js';
 import {startAudio} from './sound.js';
 import {text} from './texts.js';
 
@@ -64,8 +64,9 @@ export function ended(rc, words) {
   return new Promise(resolve => {
     resolveAgain = () => {
       resolveAgain = null;
-      // The next game starts from the player's own wish, not a replay's.
+      // The next game starts from the player's own wishes, not a replay's.
       tellCalm();
+      tellLanguage();
       resolve();
     };
   });

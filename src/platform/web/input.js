@@ -4,7 +4,10 @@
 import {canvas, H, W} from './drawing.js';
 import {Input} from './input_kinds.js';
 import {showing} from './screen.js';
+import {packedCode} from './language.js';
 import {isMuted, setMuted, startAudio} from './sound.js';
+import {chooseInMenu, isGameLanguage, language, languages, onLanguage}
+    from './texts.js';
 
 const queue = [];
 let wake = null;
@@ -156,6 +159,33 @@ function watchMute() {
   });
 }
 
+// The page's language is the game's input too: once at the start (unless
+// it is the game's own), at every choice in the menu, and before each new
+// game, which may follow a replay of someone else's. A help screen on show
+// is drawn again in it; a recording keeps it.
+export function tellLanguage() {
+  push(Input.Language, packedCode(language()), 0);
+}
+
+// The language menu beside the loudspeaker, each language in its own name.
+function watchLanguage() {
+  const menu = document.getElementById('language');
+  for (const {code, name} of languages) {
+    const option = new Option(name, code, false, code === language());
+    option.lang = code;
+    menu.add(option);
+  }
+  const code = document.getElementById('language-code');
+  code.textContent = language();
+  menu.addEventListener('change', () => {
+    chooseInMenu(menu.value);
+    code.textContent = language();
+    menu.blur();  // keys go on to the game
+  });
+  onLanguage(tellLanguage);
+  if (!isGameLanguage()) tellLanguage();
+}
+
 // The page's own controls beside the picture: the help screen for a
 // player without a keyboard (any typed character opens it), full screen
 // and the sound.
@@ -176,6 +206,7 @@ function watchControls() {
     else document.documentElement.requestFullscreen().catch(() => {});
   });
   watchMute();
+  watchLanguage();
 }
 
 watchKeys();

@@ -62,11 +62,13 @@ def fill(text, texts, escape=str):
     return re.sub(r'\{\{(\w+)\}\}', text_of, text)
 
 
-def script_texts(texts, scripts, page, slotted):
-    """The texts the page's scripts name (text('name')) or write into the
-    page (data-text="name", data-label="name"), which the page carries for
-    them. Each of them must be in texts.json, and each text there named so
-    or by a slot of the page or the manifest."""
+def script_texts(catalogue, scripts, page, slotted):
+    """The languages, and the texts the page's scripts name (text('name'))
+    or write into the page (data-text="name", data-label="name") in each of
+    them, which the page carries for them. Each of them must be in
+    texts.json, and each text there named so or by a slot of the page or
+    the manifest."""
+    texts = catalogue['texts']['de']
     named = set(re.findall(r"\btext\('(\w+)'", scripts)) | set(
         re.findall(r'\bdata-(?:text|label)="(\w+)"', page))
     if named - texts.keys():
@@ -74,7 +76,9 @@ def script_texts(texts, scripts, page, slotted):
     unused = texts.keys() - named - set(re.findall(r'\{\{(\w+)\}\}', slotted))
     if unused:
         sys.exit(f'site.py: texts.json has unused {sorted(unused)}')
-    return {k: v for k, v in texts.items() if k in named}
+    return {'languages': catalogue['languages'],
+            'texts': {code: {k: v for k, v in t.items() if k in named}
+                      for code, t in catalogue['texts'].items()}}
 
 
 class Folder:
@@ -169,11 +173,15 @@ def main(stage, web, snd, site):
     site.mkdir(parents=True)
     folder = Folder(site)
     files = put_files(folder, stage, web, snd)
-    texts = json.loads((stage / 'texts.json').read_text())
+    # The page's texts in every language; its own slots and the manifest
+    # are in German, the game's own, until the scripts run.
+    catalogue = json.loads((stage / 'texts.json').read_text())
+    texts = catalogue['texts']['de']
     page = (stage / 'index.html').read_text()
     manifest_text = (stage / 'manifest.webmanifest').read_text()
     scripts = ''.join(f.read_text() for f in sorted(SCRIPTS.glob('*.js')))
-    for_scripts = script_texts(texts, scripts, page, page + manifest_text)
+    for_scripts = script_texts(catalogue, scripts, page,
+                               page + manifest_text)
     (site / 'manifest.webmanifest').write_text(
         manifest(manifest_text, texts, folder.names))
     (site / 'sw.js').write_text(

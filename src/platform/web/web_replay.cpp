@@ -59,7 +59,7 @@ bool ReplayFromPage(PlatformBase& platform, int (*game)(),
   // A broken recording is refused before play, as on the desktop.
   if (!loaded->recording) {
     ShowScreen(Screen::End);
-    wm_replayed(texts.refusal(loaded->error).c_str(), "");
+    wm_replayed(texts.refusal(loaded->error), "");
     return true;
   }
   Journal journal(std::move(*loaded->recording));
