@@ -135,6 +135,9 @@ test('the page\'s texts come from its list of texts, its own elements\' too',
   // Every text of the list swapped for its name in brackets, as another
   // language would be; what the build wrote into the page stays as it was.
   const page = await browser.newPage();
+  // The page itself from the network, not from the worker an earlier
+  // visit left.
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   page.on('request', async r => {
     if (r.resourceType() !== 'document') return r.continue();
