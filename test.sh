@@ -55,7 +55,7 @@ if wants plain || wants web; then
     cmake --build build-test -j"$jobs"
     (cd build-test && ctest "${ctest_args[@]}")
   else
-    cmake --build build-test -j"$jobs" --target record_sample
+    cmake --build build-test -j"$jobs" --target record_sample box_reference
   fi
 fi
 

@@ -55,6 +55,6 @@ WINGMERE_URL="http://127.0.0.1:$PORT/?test" WINGMERE_OUT="$out" \
   WINGMERE_SITE="$site" \
   node --test language.test.mjs game.test.mjs files.test.mjs page.test.mjs \
     offline.test.mjs \
-    touch.test.mjs replay.test.mjs calm.test.mjs
+    touch.test.mjs replay.test.mjs calm.test.mjs languages.test.mjs
 # Each engine on a host of its own, which its offline step stops.
 WINGMERE_SITE="$site" node --test engines.test.mjs
