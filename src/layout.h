@@ -39,6 +39,13 @@ inline constexpr int HelpX0 = 100;
 inline constexpr int HelpDx = 100;
 inline constexpr int HelpY0 = 150;
 inline constexpr int HelpDy = 140;
+// A stroke of the net catches a resting butterfly less than NetReach
+// pixels from the click. A finger covers more than a mouse's point: its
+// press is judged at the nearest resting butterfly within FingerReach CSS
+// pixels on a page (window pixels on the desktop; half of the 44 that
+// touch guidelines ask of a target), never less than the net's own reach.
+inline constexpr int NetReach = 16;
+inline constexpr int FingerReach = 22;
 // A species' icon stands this far under its picture.
 inline constexpr int HelpIconBelow = 40;
 // The help screen's six lines of text: their left edge and their tops, drawn

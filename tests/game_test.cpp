@@ -498,6 +498,69 @@ TEST_F(GameTest, ReachOfTheNetAndRestingOnly) {
   }
 }
 
+// A finger's press is judged at the nearest resting butterfly within its
+// reach (never less than the net's own); a mouse's where it landed.
+TEST_F(GameTest, AFingersPressAimsAtTheNearestRestingButterfly) {
+  Start();
+  struct Case {
+    const char* what;
+    int reach;
+    std::vector<std::array<int, 3>> bflys;  // x, y, act
+    std::array<int, 2> aim;
+  };
+  const Case cases[] = {
+      {"a mouse", 0, {{410, 500, 4}}, {400, 500}},
+      {"within reach", 30, {{425, 500, 4}}, {425, 500}},
+      {"beyond reach", 30, {{430, 500, 4}}, {400, 500}},
+      {"a reach below the net's is the net's", 10, {{415, 500, 5}}, {415, 500}},
+      {"the net's reach is strict", 10, {{416, 500, 4}}, {400, 500}},
+      {"the nearest of two", 30, {{420, 500, 4}, {390, 510, 4}}, {390, 510}},
+      {"one in flight is passed over",
+       30,
+       {{405, 500, 1}, {420, 500, 4}},
+       {420, 500}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto& slot : Bflys) slot.reset();
+    BflyCnt = static_cast<int>(c.bflys.size());
+    for (int i = 0; i < BflyCnt; ++i)
+      th::PutResting(i, 0, c.bflys[i][0], c.bflys[i][1], c.bflys[i][2]);
+    EXPECT_EQ(AimOfPress(400, 500, c.reach), c.aim);
+  }
+}
+
+// Through the frame loop: the same press beside a wanted butterfly
+// catches it by finger, not by mouse; a finger on the glass next to a
+// butterfly outside it strikes the butterfly, not the glass.
+TEST_F(GameTest, AFingerCatchesWhatAMouseMisses) {
+  Start();
+  auto press = [&](int x, int y, int reach) {
+    for (auto& slot : Bflys) slot.reset();
+    BflyCnt = 2;
+    Coll.fill(-1);
+    CollCnt = 0;
+    f.notices.clear();
+    th::PutResting(0, TarList[2], 240, 300);  // left of the glass pane
+    f.Feed(plat::ev::Jumped(x, y));
+    if (reach > 0) f.Feed(plat::ev::Reach(reach));
+    f.Feed(plat::ev::Pressed());
+    f.Feed(plat::ev::Released());
+    FrameAt(x, y);  // takes the press in at its end
+    Frame();        // and judges it
+  };
+  press(240, 320, 0);
+  EXPECT_EQ(CollCnt, 0) << "a mouse 20 pixels away catches nothing";
+  press(240, 320, layout::FingerReach);
+  EXPECT_EQ(CollCnt, 1);
+  EXPECT_EQ(Coll[2], TarList[2]);
+  press(256, 300, 0);
+  EXPECT_EQ(f.notices.size(), 1u) << "a mouse on the glass scolds";
+  press(256, 300, layout::FingerReach);
+  EXPECT_TRUE(f.notices.empty());
+  EXPECT_EQ(CollCnt, 1);
+}
+
 TEST_F(GameTest, OutcomesSoundsMessagesAndPenalty) {
   Start();
   BflyCnt = 4;

@@ -408,7 +408,9 @@ TEST_F(PointerMotion, HelpDuringADragOutOfTheWindowPutsThePointerBackOutThere) {
   }
 }
 
-TEST(InputTranslate, AFingerSetDownJumpsAMousePressDoesNot) {
+// A finger jumps where it comes down and carries its reach, the window's
+// FingerReach pixels in canvas pixels; a mouse's press does neither.
+TEST(InputTranslate, AFingerSetDownJumpsAndReachesAMousePressDoesNot) {
   const plat::Letterbox own = plat::FitCanvas(863, 600, 863, 600);
   SDL_Event press = th::Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
   press.button.x = 700;
@@ -419,8 +421,9 @@ TEST(InputTranslate, AFingerSetDownJumpsAMousePressDoesNot) {
   press.button.which = SDL_TOUCH_MOUSEID;
   out.clear();
   plat::TranslateEvent(press, own, out);
-  EXPECT_EQ(out,
-            (std::vector<InputEvent>{ev::Jumped(700, 300), ev::Pressed()}));
+  EXPECT_EQ(out, (std::vector<InputEvent>{ev::Jumped(700, 300),
+                                          ev::Reach(layout::FingerReach),
+                                          ev::Pressed()}));
 }
 
 }  // namespace

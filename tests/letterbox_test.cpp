@@ -36,6 +36,26 @@ TEST(Letterbox, TheCanvasFitsCentredAtItsAspect) {
   }
 }
 
+// A finger's reach in window pixels, as canvas pixels at the scale the
+// canvas is shown: more on a small screen, fewer on a large one.
+TEST(Letterbox, WindowLengthsInCanvasPixels) {
+  struct Case {
+    int win_w, win_h, window_px, canvas_px;
+  };
+  const Case cases[] = {
+      {863, 600, 22, 22},    // the canvas's own size
+      {1726, 1200, 22, 11},  // twice as large
+      {560, 390, 22, 34},    // a phone's 0.65: 22 * 863 / 560 = 33.9
+      {1920, 600, 22, 22},   // bars beside: the height decides the scale
+      {0, 0, 22, 22},        // nothing of the canvas shown
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.win_w) + "x" + std::to_string(c.win_h));
+    const plat::Letterbox box = plat::FitCanvas(c.win_w, c.win_h, 863, 600);
+    EXPECT_EQ(plat::WindowToCanvasLength(box, c.window_px, 863), c.canvas_px);
+  }
+}
+
 TEST(Letterbox, PointerMapsToGameCoordinates) {
   // Windowed, every pixel is its own canvas pixel, both ways.
   const Letterbox own = plat::FitCanvas(W, H, W, H);

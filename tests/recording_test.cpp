@@ -219,7 +219,7 @@ TEST(Recording, ContentsAreCheckedBeyondTheChecksum) {
   }
   // Each version knows the kinds of event up to its newest: version 2 added
   // the end request (9), version 3 the wish for calm (10), version 4 the
-  // language (11).
+  // language (11), version 5 a finger's reach (12).
   struct Known {
     std::uint8_t version, kind;
     RecordingError error;
@@ -231,6 +231,8 @@ TEST(Recording, ContentsAreCheckedBeyondTheChecksum) {
       {3, 11, RecordingError::Damaged},
       {4, 11, RecordingError::None},
       {4, 12, RecordingError::Damaged},
+      {5, 12, RecordingError::None},
+      {5, 13, RecordingError::Damaged},
   };
   for (const Known& k : known) {
     SCOPED_TRACE(testing::Message()

@@ -18,6 +18,7 @@ struct Player {
   FakePlatform& f;
   int frames;
   plat::InputEvent last;
+  int reach;  // a finger's, which taps beside its goal; 0: a mouse
   int x = 400, y = 300;
   int n = 0;
   bool struck_glass = false;
@@ -29,9 +30,16 @@ struct Player {
   }
 
   void Click() {
+    if (reach > 0) {
+      f.Feed(plat::ev::Jumped(x, y));
+      f.Feed(plat::ev::Reach(reach));
+    }
     f.Feed(plat::ev::Pressed());
     f.Feed(plat::ev::Released());
   }
+
+  // A finger lands beside what it aims at, beyond a mouse's reach.
+  int Off() const { return reach > 0 ? 12 : 0; }
 
   const TBfly* Goal() const {
     for (int i = 0; i < BflyCnt; ++i) {
@@ -60,8 +68,8 @@ struct Player {
         struck_glass = true;
       }
     } else if (const TBfly* g = Goal()) {
-      Walk(g->x, g->y);
-      if (x == g->x && y == g->y) Click();
+      Walk(g->x + Off(), g->y + Off());
+      if (x == g->x + Off() && y == g->y + Off()) Click();
     } else if (n % 7 == 0) {
       Walk(x + (n % 14 == 0 ? 5 : -5), y);
     }
@@ -89,7 +97,8 @@ struct Run {
 }  // namespace
 
 PlayedGame RecordScriptedGame(int frames, plat::InputEvent last,
-                              const std::vector<plat::InputEvent>& wishes) {
+                              const std::vector<plat::InputEvent>& wishes,
+                              int finger_reach) {
   plat::Journal journal;
   Run run(journal);
   FakePlatform& f = run.scope.fake;
@@ -103,7 +112,7 @@ PlayedGame RecordScriptedGame(int frames, plat::InputEvent last,
   for (const plat::InputEvent& wish : wishes) f.Feed(wish);
   int rc = 1;
   if (StartUp()) {
-    Player p{f, frames, last};
+    Player p{f, frames, last, finger_reach};
     do p.Plan();
     while (Frame());
     StopMusic();

@@ -23,11 +23,12 @@ struct PlayedGame {
 // butterflies and catches them, strikes the glass, startles a swarm, opens
 // the help screen, and at the end holds Escape (or what `last` says). The
 // player's machine tells the game `wishes` from the start (calm, a
-// language).
+// language). With a `finger_reach` the player taps beside each butterfly
+// it aims at, beyond a mouse's reach.
 PlayedGame RecordScriptedGame(
     int frames,
     plat::InputEvent last = plat::ev::KeyDown(plat::KeyEscape, plat::KeyEscape),
-    const std::vector<plat::InputEvent>& wishes = {});
+    const std::vector<plat::InputEvent>& wishes = {}, int finger_reach = 0);
 
 // The recorded game played back on a fresh fake platform whose own clock
 // tells other times: everything the game sees comes from the recording,

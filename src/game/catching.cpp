@@ -1,5 +1,6 @@
 // The rules of a left click: the glass pane, the stroke of the net, and the
 // penalty that takes a collected butterfly away.
+#include <algorithm>
 #include <cmath>
 
 #include "game/game.h"
@@ -12,7 +13,7 @@ namespace {
 
 // A stroke catches a resting butterfly whose rest point lies less than 16
 // pixels from the click: the squared distance stays below this.
-constexpr double ReachSq = 256.0;
+constexpr double ReachSq = double{layout::NetReach} * layout::NetReach;
 
 // Takes one collected butterfly away at random. Only called with CollCnt > 0,
 // so the draw always ends.
@@ -26,6 +27,24 @@ void Penalty() {
 }
 
 }  // namespace
+
+std::array<int, 2> AimOfPress(int x, int y, int reach) {
+  if (reach <= 0) return {x, y};
+  const double r = std::max(reach, layout::NetReach);
+  const TBfly* nearest = nullptr;
+  double nearest_d = r * r;
+  for (int i = 0; i < BflyCnt; ++i) {
+    const TBfly* b = Bflys[i].get();
+    if (!b || !IsResting(*b)) continue;
+    const double d = std::pow(x - b->x, 2.0) + std::pow(y - b->y, 2.0);
+    if (d < nearest_d) {
+      nearest = b;
+      nearest_d = d;
+    }
+  }
+  if (!nearest) return {x, y};
+  return {nearest->x, nearest->y};
+}
 
 void HandleClick(int x, int y) {
   if (layout::OnGlass(x, y)) {

@@ -33,7 +33,10 @@ bool Frame() {
   OldMouse = {x, y};
 
   // Several presses within one frame are one click.
-  if (P().MouseHit1() > 0) HandleClick(x, y);
+  if (P().MouseHit1() > 0) {
+    const auto [ax, ay] = AimOfPress(x, y, P().PressReach());
+    HandleClick(ax, ay);
+  }
 
   // The shake chosen last frame; the screen is never cleared in play.
   P().DrawImage(BckgImg, static_cast<float>(Shake[0]),

@@ -39,6 +39,11 @@ int ReportUncaught(plat::Platform* p);
 
 // The size of a new swarm: an even number of slots, 2 up to all of them.
 int NewSwarmSize();
+// Where a press is judged: where it landed, or for a finger's press (a
+// reach above 0, never taken below the net's own) at the rest point of the
+// nearest resting butterfly within that reach, when there is one. The
+// click's rules then apply there as to any click.
+std::array<int, 2> AimOfPress(int x, int y, int reach);
 void HandleClick(int x, int y);
 std::array<int, layout::TargetCnt> PickTargets();
 void DrawPanel();

@@ -55,6 +55,8 @@ BoxEvent BoxRoute::Route(const InputEvent& ev) {
     case InputKind::Language:
       game_.push_back(ev);  // an open box keeps its words; the next one follows
       return {};
+    case InputKind::Reach:
+      return {};  // it belongs to a press the box takes
   }
   return {};
 }

@@ -25,9 +25,12 @@ enum class InputKind : std::uint8_t {
   // The language the player chose for the game's texts: its code's letters
   // packed into a (LanguageCode), 0 for the game's own.
   Language = 11,
+  // a: how far from where it lands the press that follows may find what it
+  // aims at, in canvas pixels: a finger's reach. A mouse's press has none.
+  Reach = 12,
 };
 constexpr int InputKindFirst = 1,
-              InputKindLast = static_cast<int>(InputKind::Language);
+              InputKindLast = static_cast<int>(InputKind::Reach);
 
 constexpr int ButtonLeft = 0;
 
@@ -100,6 +103,9 @@ constexpr InputEvent Calm(bool wanted) {
 }
 constexpr InputEvent Language(int packed_code) {
   return {InputKind::Language, packed_code, 0};
+}
+constexpr InputEvent Reach(int canvas_pixels) {
+  return {InputKind::Reach, canvas_pixels, 0};
 }
 }  // namespace ev
 

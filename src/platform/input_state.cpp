@@ -59,7 +59,10 @@ void ApplyEvent(InputState& in, const InputEvent& ev) {
     case InputKind::Button:
       if (ev.a != ButtonLeft) break;
       in.left_down = ev.b != 0;
-      if (in.left_down) ++in.left_hits;
+      if (!in.left_down) break;
+      ++in.left_hits;
+      in.press_reach = in.next_reach;
+      in.next_reach = 0;
       break;
     case InputKind::KeyDown:
     case InputKind::KeyRepeat:
@@ -83,6 +86,9 @@ void ApplyEvent(InputState& in, const InputEvent& ev) {
       break;
     case InputKind::Language:
       in.language = ev.a;
+      break;
+    case InputKind::Reach:
+      in.next_reach = ev.a;
       break;
   }
 }

@@ -54,4 +54,9 @@ Point CanvasToWindow(const Letterbox& box, Point canvas, int canvas_w,
           box.y + MapSpan(canvas.y, canvas_h, box.h)};
 }
 
+int WindowToCanvasLength(const Letterbox& box, int window_px, int canvas_w) {
+  if (box.w <= 0) return window_px;
+  return (window_px * canvas_w + box.w - 1) / box.w;
+}
+
 }  // namespace plat

@@ -25,6 +25,10 @@ Letterbox FitCanvas(int win_w, int win_h, int canvas_w, int canvas_h);
 Point WindowToCanvas(const Letterbox& box, Point win, int canvas_w,
                      int canvas_h);
 
+// A length of `window_px` window pixels in canvas pixels, rounded up; the
+// window pixels themselves while the window shows nothing of the canvas.
+int WindowToCanvasLength(const Letterbox& box, int window_px, int canvas_w);
+
 // The window pixel showing the centre of a canvas pixel.
 Point CanvasToWindow(const Letterbox& box, Point canvas, int canvas_w,
                      int canvas_h);

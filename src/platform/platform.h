@@ -108,6 +108,9 @@ class Platform {
   virtual int MouseY() = 0;
   // Left-button presses since the last call; reading resets the count.
   virtual int MouseHit1() = 0;
+  // How far from where the last press landed the game may look for what it
+  // aimed at: a finger's reach in canvas pixels, 0 for a mouse's press.
+  virtual int PressReach() = 0;
   // Oldest typed character, or 0 when none is queued.
   virtual int GetKey() = 0;
   virtual bool KeyDown(int key) = 0;

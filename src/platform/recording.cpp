@@ -162,6 +162,7 @@ RecordingResult ParseBody(const std::uint8_t* p, std::size_t n,
   const int last_kind = version == 1   ? static_cast<int>(InputKind::KeyRepeat)
                         : version == 2 ? static_cast<int>(InputKind::End)
                         : version == 3 ? static_cast<int>(InputKind::Calm)
+                        : version == 4 ? static_cast<int>(InputKind::Language)
                                        : InputKindLast;
   BodyReader in(p, n, last_kind);
   Recording rec;

@@ -44,6 +44,8 @@ void TranslateEvent(const SDL_Event& ev, const Letterbox& box,
       if (ev.button.which == SDL_TOUCH_MOUSEID) {
         const Point p = ToCanvas(box, ev.button.x, ev.button.y);
         out.push_back(ev::Jumped(p.x, p.y));
+        out.push_back(
+            ev::Reach(WindowToCanvasLength(box, layout::FingerReach, CanvasW)));
       }
       out.push_back(ev::Pressed(ButtonOf(ev.button.button)));
       break;

@@ -3,6 +3,7 @@
 // header) for the game to take in at its fixed points of a frame.
 import {canvas, H, W} from './drawing.js';
 import {Input} from './input_kinds.js';
+import {Layout} from './layout.js';
 import {showing} from './screen.js';
 import {packedCode} from './language.js';
 import {isMuted, setMuted, startAudio} from './sound.js';
@@ -70,6 +71,15 @@ function watchKeys() {
   window.addEventListener('focus', () => push(Input.FocusChange, 0, 0));
 }
 
+// A finger's reach, FingerReach CSS pixels, in game pixels at the size the
+// canvas is shown: a press by finger or pen is judged at the nearest
+// resting butterfly within it.
+function fingerReach() {
+  const shown = canvas.getBoundingClientRect().width;
+  return shown > 0 ? Math.ceil(Layout.FingerReach * W / shown)
+                   : Layout.FingerReach;
+}
+
 function watchPointer() {
   // A finger or a pen has no path between two touches: where it comes
   // down, the net jumps there without counting as a fast mouse.
@@ -87,6 +97,7 @@ function watchPointer() {
   });
   canvas.addEventListener('pointerdown', e => {
     push(touch(e) ? Input.Jump : Input.Move, ...gamePoint(e));
+    if (touch(e)) push(Input.Reach, fingerReach(), 0);
     push(Input.Button, e.button, 1);
     down = true;
     if (touch(e) && showing() === 'help') typeKey(TapKey);
