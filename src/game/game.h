@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "assets.h"
 #include "layout.h"
 #include "platform/platform.h"
 
