@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "assets.h"
 #include "interpose.h"
 #include "layout.h"
 #include "stats.h"
@@ -234,17 +235,19 @@ int main(int argc, char** argv) {
       if (dev) SDL_PauseAudioDevice(dev, 1);
     }
   };
-  s.net = LoadPicture(r, "img/Net.png");
-  s.bckg = LoadPicture(r, "img/Bckg.png");
-  s.panel = LoadPicture(r, "img/Col_Ugrd.png");
+  s.net = LoadPicture(r, assets::Path(assets::Pic::Net));
+  s.bckg = LoadPicture(r, assets::Path(assets::Pic::Background));
+  s.panel = LoadPicture(r, assets::Path(assets::Pic::Panel));
   for (int n = 0; n < layout::SpeciesCnt; ++n) {
-    s.strips.push_back(LoadPicture(r, "img/" + std::to_string(n) + ".png"));
-    s.icons.push_back(LoadPicture(r, "img/t" + std::to_string(n) + ".png"));
+    s.strips.push_back(LoadPicture(r, assets::Path(assets::Pic::Strip, n)));
+    s.icons.push_back(LoadPicture(r, assets::Path(assets::Pic::Icon, n)));
   }
   std::vector<std::vector<std::int16_t>> sounds;
   const Pause pause{dev};
-  for (const char* name : {"Music", "Hit", "W_Hit", "Catched", "Double"})
-    sounds.push_back(LoadSound(std::string("snd/") + name + ".ogg"));
+  // sounds[0], the music, plays through the run.
+  static_assert(assets::Sounds[0].role == assets::Snd::Music);
+  for (const assets::SoundFile& snd : assets::Sounds)
+    sounds.push_back(LoadSound(snd.path));
   for (const Tex& t : s.strips)
     if (!t.t) return 1;
   if (!s.net.t || !s.bckg.t || !s.panel.t || sounds[0].empty()) return 1;

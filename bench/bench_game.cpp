@@ -81,8 +81,9 @@ int main(int argc, char** argv) {
   // As main does: the music decodes while the pictures load.
   plat::Journal journal;
   const bool record = mode == "record";
-  auto platform = plat::StartSdlPlatform(
-      {"snd/Music.ogg"}, {.journal = record ? &journal : nullptr});
+  auto platform =
+      plat::StartSdlPlatform({assets::Path(assets::Snd::Music)},
+                             {.journal = record ? &journal : nullptr});
   if (!platform) return 1;
   plat::SetPlatform(platform.get());
 

@@ -116,6 +116,10 @@ version() {
 fps_ff=$(median engines fps_firefox)
 fps_wk=$(median engines fps_webkit)
 lost=$(median visit lost_requests)
+# The counts the tables name, as the layout has them.
+layout() { sed -n "s/.*constexpr int $1 = \([0-9]*\);.*/\1/p" src/layout.h; }
+species=$(layout SpeciesCnt)
+strip="$(layout CellCnt) cells of $(layout CellW) x $(layout CellH)"
 
 cat >docs/performance-web.md <<MD
 # Performance of the web build
@@ -197,7 +201,7 @@ wave on HTTP/1.1's six connections, and their last byte comes about
 1.1 s after that (562.5 ms, then 92 KB at 1,474.56 kbit/s). The rest is
 the slowed processor's: style and layout, the page's scripts, the end of
 the code's compile, the game's start and first frame, the help atlas
-decoded and its 26 cells cut, the help screen drawn, each after the
+decoded and its $((2 * species)) cells cut, the help screen drawn, each after the
 other on the page's one thread; about 0.2-0.3 s once the last byte is
 in. Before the scripts were one file the 16 files came in three waves
 (3.4 s). The scene, the other sounds and the music are asked for only
@@ -218,7 +222,7 @@ The pictures: the atlas of every picture the game draws, masked, 1024 x
 | **lossy WebP, quality 85** (chosen) | 216,206 | 45.2 dB |
 | lossy WebP, quality 75 | 171,818 | 41.5 dB |
 | lossy WebP, quality 60 | 155,856 | 40.0 dB |
-| the 29 PNG files, for comparison | 792,680 | exact |
+| the $((2 * species + 3)) PNG files, for comparison | 792,680 | exact |
 
 The split between the two atlases was measured, not guessed: each
 picture cut from the atlas and encoded alone the same way (bytes, WebP
@@ -227,15 +231,15 @@ badge, so those go first; everything else follows while the player reads.
 
 | picture | bytes alone |
 | --- | --- |
-| a species' strip, 12 cells of 60 x 70 (13 of them) | 9,082 – 17,466, 181,038 in all |
-| a species' badge, 56 x 22 (13 of them) | 1,154 – 1,552, 17,316 in all |
+| a species' strip, $strip ($species of them) | 9,082 – 17,466, 181,038 in all |
+| a species' badge, 56 x 22 ($species of them) | 1,154 – 1,552, 17,316 in all |
 | the scene, 808 x 608 | 29,486 |
 | the panel, 63 x 600 | 2,018 |
 | the net, 96 x 96 | 1,944 |
 
 | atlas | holds | bytes |
 | --- | --- | --- |
-| pictures-help | the 13 species' first cells and the 13 badges | 32,522 |
+| pictures-help | the $species species' first cells and the $species badges | 32,522 |
 | pictures-play | the strips' other cells, the scene, the panel, the net | 184,258 |
 | (one atlas of everything, before the split) | | 216,206 |
 

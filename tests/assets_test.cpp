@@ -3,6 +3,8 @@
 // net's hoop, species that look different and icons that match them, species
 // told apart in every kind of colour vision, sound
 // lengths and levels, and output that is the same on every run.
+#include "assets.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,11 +31,16 @@ using layout::CellH;
 using layout::CellW;
 constexpr int kSpecies = layout::SpeciesCnt;
 
+using assets::Pic;
+using assets::Snd;
+
+// A picture or a sound by its path under the build folder, as the game
+// asks for it.
 const plat::Pixels& Img(const std::string& name) {
   static std::map<std::string, plat::Pixels> cache;
   auto it = cache.find(name);
   if (it == cache.end()) {
-    auto data = plat::ReadFile(std::string(ASSET_DIR) + "/img/" + name);
+    auto data = plat::ReadFile(std::string(ASSET_DIR) + "/" + name);
     std::optional<plat::Pixels> px;
     if (data) px = plat::DecodePng(data->data(), data->size());
     EXPECT_TRUE(px) << name;
@@ -41,15 +49,16 @@ const plat::Pixels& Img(const std::string& name) {
   return it->second;
 }
 
-const plat::Pcm& Snd(const std::string& name) {
-  static std::map<std::string, plat::Pcm> cache;
-  auto it = cache.find(name);
+const plat::Pcm& Sound(Snd role) {
+  static std::map<Snd, plat::Pcm> cache;
+  auto it = cache.find(role);
   if (it == cache.end()) {
-    auto data = plat::ReadFile(std::string(ASSET_DIR) + "/snd/" + name);
+    const std::string name = assets::Path(role);
+    auto data = plat::ReadFile(std::string(ASSET_DIR) + "/" + name);
     std::optional<plat::Pcm> pcm;
     if (data) pcm = plat::DecodeOgg(data->data(), data->size());
     EXPECT_TRUE(pcm) << name;
-    it = cache.emplace(name, pcm ? *pcm : plat::Pcm{}).first;
+    it = cache.emplace(role, pcm ? *pcm : plat::Pcm{}).first;
   }
   return it->second;
 }
@@ -70,10 +79,10 @@ Rgba At(const plat::Pixels& px, int x, int y) {
 }
 
 std::string Strip(int n) {
-  return std::to_string(n) + ".png";
+  return assets::Path(Pic::Strip, n);
 }
 std::string Icon(int n) {
-  return "t" + std::to_string(n) + ".png";
+  return assets::Path(Pic::Icon, n);
 }
 
 // Colour histogram of the clearly opaque pixels: 4 levels a channel,
@@ -105,9 +114,10 @@ TEST(AssetPictures, SizesAndCells) {
   };
   using namespace layout;
   // The background is larger each way by as much as the game shakes it.
-  const Case cases[] = {{"Bckg.png", FieldW + ShakeMax, FieldH + ShakeMax},
-                        {"Col_Ugrd.png", PanelW, CanvasH},
-                        {"Net.png", 96, 96}};
+  const Case cases[] = {
+      {assets::Path(Pic::Background), FieldW + ShakeMax, FieldH + ShakeMax},
+      {assets::Path(Pic::Panel), PanelW, CanvasH},
+      {assets::Path(Pic::Net), 96, 96}};
   for (const Case& c : cases) {
     EXPECT_EQ(Img(c.name).w, c.w) << c.name;
     EXPECT_EQ(Img(c.name).h, c.h) << c.name;
@@ -124,7 +134,8 @@ TEST(AssetPictures, SizesAndCells) {
 }
 
 TEST(AssetPictures, OpaquePicturesHaveNoHoles) {
-  for (const char* name : {"Bckg.png", "Col_Ugrd.png"}) {
+  for (const Pic role : {Pic::Background, Pic::Panel}) {
+    const std::string name = assets::Path(role);
     const auto& px = Img(name);
     int holes = 0, black = 0;
     for (int y = 0; y < px.h; ++y)
@@ -140,7 +151,7 @@ TEST(AssetPictures, OpaquePicturesHaveNoHoles) {
 
 TEST(AssetPictures, GlassFillsExactlyItsOpenRectangle) {
   // Glass is tinted blue; the frame around it is warm painted wood.
-  const auto& px = Img("Bckg.png");
+  const auto& px = Img(assets::Path(Pic::Background));
   auto glass = [&](int x, int y) {
     Rgba c = At(px, x, y);
     return c[2] > c[0] + 10;
@@ -164,7 +175,7 @@ TEST(AssetPictures, GlassFillsExactlyItsOpenRectangle) {
 }
 
 TEST(AssetPictures, NetHoopIsCentredWithHandleToOneSide) {
-  const auto& px = Img("Net.png");
+  const auto& px = Img(assets::Path(Pic::Net));
   const int cx = px.w / 2, cy = px.h / 2;
   // Distance from the centre to the hoop's solid rim, along an axis.
   auto rim = [&](int dx, int dy) {
@@ -379,20 +390,20 @@ TEST(AssetPictures, EverySpeciesStandsApartInEveryVision) {
 
 TEST(AssetSounds, LengthsAndLevels) {
   struct Case {
-    std::string name;
+    Snd role;
     double min_s, max_s;
     bool effect;
   };
-  const Case cases[] = {{"Music.ogg", 60, 120, false},
-                        {"Hit.ogg", 0.2, 0.4, true},
-                        {"W_Hit.ogg", 0.4, 0.6, true},
-                        {"Catched.ogg", 0.6, 0.8, true},
-                        {"Double.ogg", 0.5, 0.7, true}};
+  const Case cases[] = {{Snd::Music, 60, 120, false},
+                        {Snd::Swish, 0.2, 0.4, true},
+                        {Snd::Knock, 0.4, 0.6, true},
+                        {Snd::Chime, 0.6, 0.8, true},
+                        {Snd::Buzz, 0.5, 0.7, true}};
   const int limit = static_cast<int>(32768 * std::pow(10.0, -1.0 / 20));
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto& pcm = Snd(c.name);
-    ASSERT_EQ(pcm.rate, 44100);
+    SCOPED_TRACE(assets::Path(c.role));
+    const auto& pcm = Sound(c.role);
+    ASSERT_EQ(pcm.rate, assets::SampleRate);
     ASSERT_EQ(pcm.channels, 2);
     const std::size_t frames = pcm.samples.size() / 2;
     const double secs = static_cast<double>(frames) / pcm.rate;
@@ -425,9 +436,9 @@ TEST(AssetSounds, LengthsAndLevels) {
 TEST(AssetSounds, EffectsPlayAlikeAndTheMusicSitsUnderThem) {
   // Loudness as RMS over the whole sound: a buzz and a chime of the same
   // peak differ by 10 dB and more.
-  std::map<std::string, double> fx;
-  for (const char* name : {"Hit.ogg", "W_Hit.ogg", "Catched.ogg", "Double.ogg"})
-    fx[name] = RmsDb(Snd(name));
+  std::map<Snd, double> fx;
+  for (const Snd role : {Snd::Swish, Snd::Knock, Snd::Chime, Snd::Buzz})
+    fx[role] = RmsDb(Sound(role));
   double lo = 0, hi = -200, sum = 0;
   for (const auto& [name, db] : fx) {
     lo = std::min(lo, db);
@@ -435,7 +446,7 @@ TEST(AssetSounds, EffectsPlayAlikeAndTheMusicSitsUnderThem) {
     sum += db;
   }
   EXPECT_LE(hi - lo, 2.0) << "effects from " << lo << " to " << hi << " dB";
-  const double music = RmsDb(Snd("Music.ogg"));
+  const double music = RmsDb(Sound(Snd::Music));
   const double under = sum / static_cast<double>(fx.size()) - music;
   EXPECT_GE(under, 1.0) << "music at " << music << " dB";
   EXPECT_LE(under, 6.0) << "music at " << music << " dB";
@@ -460,7 +471,7 @@ TEST(AssetPictures, AppIconAtEveryThemeSize) {
     EXPECT_EQ(alpha(size - 1, size - 1), 0);
     EXPECT_EQ(alpha(size / 2, size / 2), 255);
   }
-  EXPECT_EQ(plat::ReadFile(std::string(ASSET_DIR) + "/img/Icon.png"),
+  EXPECT_EQ(plat::ReadFile(std::string(ASSET_DIR) + "/" + assets::WindowIcon),
             plat::ReadFile(std::string(ASSET_DIR) + "/icons/64.png"));
   const auto svg = plat::ReadFile(std::string(ASSET_DIR) + "/icons/icon.svg");
   ASSERT_TRUE(svg);
@@ -468,7 +479,10 @@ TEST(AssetPictures, AppIconAtEveryThemeSize) {
             std::string::npos);
 }
 
-TEST(AssetGenerator, TwoRunsGiveTheSameBytes) {
+// A fresh run writes the same bytes as the build's, and under the list's
+// names only: a file renamed in the list is renamed in what the generator
+// writes, with no stray name left beside it.
+TEST(AssetGenerator, TwoRunsGiveTheSameBytesUnderTheListsNames) {
   namespace fs = std::filesystem;
   const fs::path gen = fs::path(ASSET_DIR) / "tools" / "gen_assets";
   ASSERT_TRUE(fs::exists(gen));
@@ -476,18 +490,21 @@ TEST(AssetGenerator, TwoRunsGiveTheSameBytes) {
   fs::remove_all(out);
   const std::string cmd = "\"" + gen.string() + "\" \"" + out.string() + "\"";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  int files = 0;
+  std::set<std::string> files;
   for (const char* dir : {"img", "snd", "icons"})
     for (const auto& e : fs::directory_iterator(out / dir)) {
       const fs::path mine = fs::path(ASSET_DIR) / dir / e.path().filename();
       EXPECT_EQ(plat::ReadFile(e.path().string()),
                 plat::ReadFile(mine.string()))
           << mine;
-      ++files;
+      if (dir != std::string("icons"))
+        files.insert((fs::path(dir) / e.path().filename()).generic_string());
     }
-  // A strip and an icon a species, four more pictures, five sounds, the
-  // page's eight.
-  EXPECT_EQ(files, 2 * layout::SpeciesCnt + 4 + 5 + 8);
+  std::set<std::string> listed = {assets::WindowIcon};
+  for (const assets::Picture& pic : assets::Pictures())
+    listed.insert(assets::Path(pic));
+  for (const assets::SoundFile& snd : assets::Sounds) listed.insert(snd.path);
+  EXPECT_EQ(files, listed);
   fs::remove_all(out);
 }
 

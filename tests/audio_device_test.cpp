@@ -36,7 +36,7 @@ TEST(AudioDevice, ChannelsFallSilentAndPlayingGoesOn) {
   PlatformScope scope;
   ASSERT_TRUE(scope.p);
   plat::Platform& p = *scope.p;
-  const plat::Sound music = p.LoadSound("snd/Music.ogg");
+  const plat::Sound music = p.LoadSound(assets::Path(assets::Snd::Music));
   ASSERT_NE(music, 0);
   const plat::Channel chn = p.PlaySound(music);
   ASSERT_TRUE(p.ChannelPlaying(chn));
@@ -60,7 +60,7 @@ TEST(AudioDevice, ChannelsFallSilentAndPlayingGoesOn) {
   EXPECT_FALSE(p.ChannelPlaying(again));
   p.StopChannel(again);
   p.StopChannel(chn);
-  const plat::Sound hit = p.LoadSound("snd/Hit.ogg");
+  const plat::Sound hit = p.LoadSound(assets::Path(assets::Snd::Swish));
   EXPECT_NE(hit, 0);
   EXPECT_FALSE(p.ChannelPlaying(p.PlaySound(hit)));
   Removed(dev, false);

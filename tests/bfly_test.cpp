@@ -96,9 +96,8 @@ TEST_F(BflyTest, CfgBuildsWingTablesThatBeatSmoothly) {
 TEST_F(BflyTest, CfgLoadsStripsAndIconsInOrder) {
   plat::Image prev = 0;
   for (int n = 0; n < SpeciesCnt; ++n) {
-    const std::string num = std::to_string(n);
-    EXPECT_EQ(BflyImg[n], f.ImageOf("img/" + num + ".png")) << n;
-    EXPECT_EQ(BflyIcon[n], f.ImageOf("img/t" + num + ".png")) << n;
+    EXPECT_EQ(BflyImg[n], f.ImageOf(assets::Path(assets::Pic::Strip, n))) << n;
+    EXPECT_EQ(BflyIcon[n], f.ImageOf(assets::Path(assets::Pic::Icon, n))) << n;
     // Loaded strip, then icon, species by species.
     EXPECT_GT(BflyImg[n], prev);
     EXPECT_GT(BflyIcon[n], BflyImg[n]);

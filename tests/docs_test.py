@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the prose stays true to the tree: the species count as the
-texts for players spell it out (README, manual page, metainfo) is the
-count in src/layout.h; the developer's guide names only files that exist,
+texts for players spell it out (README, manual page, metainfo), and as
+the guides and the code's comments write or number it, is the count in
+src/layout.h; the developer's guide names only files that exist,
 and every file of src/platform. Usage: docs_test.py SOURCE_DIR"""
 import os
 import pathlib
@@ -18,8 +19,19 @@ DE = ('null eins zwei drei vier fünf sechs sieben acht neun zehn elf zwölf '
 # thirteen species", "dreizehn europäischen Arten".
 SAID = [r'\b(\w+)\s+European\b', r'\ball\s+(\w+)\s+species\b',
         r'\b(\w+)\s+europäischen\b']
+# A count before "species" or "Arten" elsewhere may also be the targets' ("the
+# ten species you must collect"); "one species" is no count.
+LOOSE = [r'\b(\w+)\s+species\b', r'\b(\w+)\s+Arten\b']
+# Where a text numbers the species: "species 0 to 12", "numbered 0 to 12",
+# "species 0..12"; the last is the count less one.
+NUMBERED = r'\b(?:species|numbered)\s+0\s*(?:to|\.\.)\s*(\d+)\b'
 TEXTS = ['README.md', 'data/wingmere2.6.in',
          'data/de.wingmere.Wingmere2.metainfo.xml.in']
+# Besides those, the guides and every comment of the code and the tests.
+PROSE = ['docs', 'src', 'tools', 'tests', 'bench', 'scripts']
+PROSE_TYPES = {'.md', '.h', '.cpp', '.c', '.py', '.sh', '.js', '.mjs',
+               '.html', '.cmake', '.txt'}
+ITSELF = 'tests/docs_test.py'
 
 
 def layout_int(top, name):
@@ -28,23 +40,60 @@ def layout_int(top, name):
     return int(m[1])
 
 
+def number(word):
+    """The count a word or a numeral names; None for any other word."""
+    word = word.lower()
+    if word.isdigit():
+        return int(word)
+    for words in (EN, DE):
+        if word in words:
+            return words.index(word)
+    return None
+
+
+def counts(text):
+    """Each species count the text names, as (line, count, the counts it
+    may be: 'species' or 'either' (the species' or the targets'))."""
+    found = []
+
+    def add(m, value, may):
+        if value is not None:
+            found.append((text.count('\n', 0, m.start()) + 1, value, may))
+    strict = set()
+    for p in SAID:
+        for m in re.finditer(p, text):
+            strict.add(m.start(1))
+            add(m, number(m[1]), 'species')
+    for p in LOOSE:
+        for m in re.finditer(p, text):
+            if m.start(1) not in strict and number(m[1]) != 1:
+                add(m, number(m[1]), 'either')
+    for m in re.finditer(NUMBERED, text):
+        add(m, int(m[1]) + 1, 'species')
+    return found
+
+
+def prose_files(top):
+    yield from TEXTS
+    for f in sorted(tree_files(top)):
+        if (f.parts[0] in PROSE and f.suffix in PROSE_TYPES and
+                f.as_posix() != ITSELF):
+            yield f.as_posix()
+
+
 def species_words(top):
-    """Failures: each text that names no species count or a wrong one."""
+    """Failures: each player's text that names no species count, and each
+    count or numbering in the prose that is not the layout's."""
     n = layout_int(top, 'SpeciesCnt')
-    right = {EN[n], DE[n]} if n < len(EN) else set()
+    allowed = {'species': {n}, 'either': {n, layout_int(top, 'TargetCnt')}}
     failures = []
-    for name in TEXTS:
-        text = (top / name).read_text()
-        said = [m[1].lower() for p in SAID for m in re.finditer(p, text)]
-        said = [w for w in said if w in EN or w in DE]
-        # "(species 0 to 12)": the last species' number.
-        said += [EN[int(m[1]) + 1] for m in re.finditer(
-            r'species 0\s+to\s+(\d+)', text) if int(m[1]) + 1 < len(EN)]
-        if not said:
+    for name in prose_files(top):
+        found = counts((top / name).read_text())
+        if name in TEXTS and not found:
             failures.append(f'{name} names no species count')
-        for w in said:
-            if w not in right:
-                failures.append(f'{name} says "{w}" species; '
+        for line, value, may in found:
+            if value not in allowed[may]:
+                failures.append(f'{name}:{line} counts {value} species; '
                                 f'src/layout.h has {n}')
     return failures
 

@@ -21,6 +21,7 @@ constexpr std::size_t DecodeLimit = 4u << 20;
 
 class SoundMemory : public ::testing::Test {
  protected:
+  const std::string music_path = assets::Path(assets::Snd::Music);
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // The pictures and sounds lie in the build folder.
@@ -35,14 +36,14 @@ TEST_F(SoundMemory, ASoundTooLargeForMemoryIsSilentLikeABrokenOne) {
     plat::Sound music = -1, hit = 0;
     {
       const MemoryLimit limit(DecodeLimit);
-      if (early) out.Preload("snd/Music.ogg");
-      music = out.Load("snd/Music.ogg");
-      hit = out.Load("snd/Hit.ogg");
+      if (early) out.Preload(music_path);
+      music = out.Load(music_path);
+      hit = out.Load(assets::Path(assets::Snd::Swish));
     }
     EXPECT_EQ(music, 0);
     EXPECT_NE(hit, 0);
     // With memory back, the same sound loads.
-    EXPECT_NE(out.Load("snd/Music.ogg"), 0);
+    EXPECT_NE(out.Load(music_path), 0);
   }
 }
 
@@ -51,9 +52,9 @@ TEST_F(SoundMemory, AWorkerThatCannotStartLeavesTheDecodingToLoad) {
   {
     // Not even the worker's bookkeeping can be had.
     const MemoryLimit limit(0);
-    out.Preload("snd/Music.ogg");
+    out.Preload(music_path);
   }
-  const plat::Sound music = out.Load("snd/Music.ogg");
+  const plat::Sound music = out.Load(music_path);
   EXPECT_NE(music, 0);
   EXPECT_NE(out.Play(music), 0u);
 }

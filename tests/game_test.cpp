@@ -15,6 +15,9 @@
 
 namespace {
 
+using assets::Pic;
+using assets::Snd;
+
 class GameTest : public ::testing::Test {
  protected:
   FakeScope scope;
@@ -27,10 +30,12 @@ class GameTest : public ::testing::Test {
     f.log.clear();
   }
 
-  std::vector<std::string> Sounds() const {
-    std::vector<std::string> out;
+  // The sounds played, in order.
+  std::vector<Snd> Sounds() const {
+    std::vector<Snd> out;
     for (const auto& e : f.log)
-      if (e.rfind("play ", 0) == 0) out.push_back(e.substr(5));
+      for (const assets::SoundFile& s : assets::Sounds)
+        if (e == "play " + th::FileName(s.role)) out.push_back(s.role);
     return out;
   }
 
@@ -60,11 +65,13 @@ TEST_F(GameTest, StartUpRunsInOrder) {
   EXPECT_EQ(f.log[at("graphics") + 1], "cls");
   EXPECT_EQ(f.log[at("graphics") + 2], "flip");
   EXPECT_LT(at("showptr"), at("hideptr"));
-  EXPECT_LT(at("hideptr"), at("play Music.ogg"));
-  EXPECT_EQ(f.log.back(), "play Music.ogg");
+  const std::string music = "play " + th::FileName(Snd::Music);
+  EXPECT_LT(at("hideptr"), at(music));
+  EXPECT_EQ(f.log.back(), music);
   // The effect sounds are loaded after the music started.
-  EXPECT_GT(f.SoundOf("snd/Hit.ogg"), f.SoundOf("snd/Music.ogg"));
-  EXPECT_NE(f.SoundOf("snd/Double.ogg"), 0);
+  EXPECT_GT(f.SoundOf(assets::Path(Snd::Swish)),
+            f.SoundOf(assets::Path(Snd::Music)));
+  EXPECT_NE(f.SoundOf(assets::Path(Snd::Buzz)), 0);
 
   EXPECT_EQ(GoneCnt, BflyCnt);
   EXPECT_TRUE(BflyCnt >= 2 && BflyCnt <= 10 && BflyCnt % 2 == 0);
@@ -84,14 +91,16 @@ TEST_F(GameTest, MissingPicturesAreNamedAndStopTheGame) {
     SCOPED_TRACE(page ? "web page" : "desktop");
     f.notices.clear();
     f.in_page = page;
-    f.missing = {"img/Bckg.png", "img/t12.png"};
+    const std::string bckg = assets::Path(Pic::Background);
+    const std::string badge = assets::Path(Pic::Icon, SpeciesCnt - 1);
+    f.missing = {bckg, badge};
     f.Type('x');
     EXPECT_EQ(GameMain(), 1);
     ASSERT_EQ(f.notices.size(), 1u);
     const std::string& text = f.notices[0];
-    EXPECT_NE(text.find("img/Bckg.png"), std::string::npos);
-    EXPECT_NE(text.find("img/t12.png"), std::string::npos);
-    EXPECT_EQ(text.find("img/Net.png"), std::string::npos);
+    EXPECT_NE(text.find(bckg), std::string::npos);
+    EXPECT_NE(text.find(badge), std::string::npos);
+    EXPECT_EQ(text.find(assets::Path(Pic::Net)), std::string::npos);
     EXPECT_NE(text.find(page ? "lade die Seite neu" : "installiere das Spiel"),
               std::string::npos);
     EXPECT_EQ(text.find(page ? "installiere" : "Seite"), std::string::npos);
@@ -99,22 +108,46 @@ TEST_F(GameTest, MissingPicturesAreNamedAndStopTheGame) {
   }
 }
 
+// The game asks for its files by the list's names, each once; a picture of
+// the list that is missing stops it, named.
+TEST_F(GameTest, LoadsTheListsFilesAndNamesEachMissingOne) {
+  Start();
+  std::multiset<std::string> loaded, listed;
+  for (const auto& [img, path] : f.image_path) loaded.insert(path);
+  for (const auto& [snd, path] : f.sound_path) loaded.insert(path);
+  for (const assets::Picture& pic : assets::Pictures())
+    listed.insert(assets::Path(pic));
+  for (const assets::SoundFile& snd : assets::Sounds) listed.insert(snd.path);
+  EXPECT_EQ(loaded, listed);
+
+  for (const assets::Picture& pic : assets::Pictures()) {
+    const std::string path = assets::Path(pic);
+    SCOPED_TRACE(path);
+    f.notices.clear();
+    f.missing = {path};
+    f.Type('x');
+    EXPECT_EQ(GameMain(), 1);
+    ASSERT_EQ(f.notices.size(), 1u);
+    EXPECT_NE(f.notices[0].find(path), std::string::npos);
+  }
+}
+
 TEST_F(GameTest, PicturesLostAfterLoadingStopTheGameBeforeAnyFrameOfPlay) {
   // A page hands out every picture at once and fetches its pixels after:
   // the help screen needs only each species' first cell and its badge.
   struct Case {
-    const char* path;
+    std::string path;
     int cells_arrived;
     bool help_shown;
   };
-  const Case cases[] = {{"img/Bckg.png", 0, true},
-                        {"img/Net.png", 0, true},
-                        {"img/3.png", 1, true},
-                        {"img/3.png", 0, false},
-                        {"img/t5.png", 0, false}};
+  const Case cases[] = {{assets::Path(Pic::Background), 0, true},
+                        {assets::Path(Pic::Net), 0, true},
+                        {assets::Path(Pic::Strip, 3), 1, true},
+                        {assets::Path(Pic::Strip, 3), 0, false},
+                        {assets::Path(Pic::Icon, 5), 0, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.path) + " with " +
-                 std::to_string(c.cells_arrived) + " cells");
+    SCOPED_TRACE(c.path + " with " + std::to_string(c.cells_arrived) +
+                 " cells");
     f.notices.clear();
     f.flips = 0;
     f.in_page = true;
@@ -131,7 +164,7 @@ TEST_F(GameTest, PicturesLostAfterLoadingStopTheGameBeforeAnyFrameOfPlay) {
 }
 
 TEST_F(GameTest, MissingMusicGivesASilentGame) {
-  f.missing = {"snd/Music.ogg"};
+  f.missing = {assets::Path(Snd::Music)};
   Start();
   EXPECT_EQ(MusicChn, 0u);
   for (int i = 0; i < 5; ++i) FrameAt(400, 300);
@@ -458,12 +491,12 @@ TEST_F(GameTest, GlassPaneIsAnOpenRectangle) {
     BflyCnt = 2;
     HandleClick(c.x, c.y);
     if (c.glass) {
-      EXPECT_EQ(Sounds(), std::vector<std::string>{"W_Hit.ogg"});
+      EXPECT_EQ(Sounds(), std::vector<Snd>{Snd::Knock});
       ASSERT_EQ(f.notices.size(), 1u);
       EXPECT_EQ(f.notices[0], MsgTexts[1]);
       EXPECT_NE(Bflys[0], nullptr);
     } else {
-      EXPECT_EQ(Sounds(), (std::vector<std::string>{"Hit.ogg", "Catched.ogg"}));
+      EXPECT_EQ(Sounds(), (std::vector<Snd>{Snd::Swish, Snd::Chime}));
       EXPECT_EQ(Bflys[0], nullptr);
       Coll.fill(-1);
       CollCnt = 0;
@@ -593,8 +626,7 @@ TEST_F(GameTest, OutcomesSoundsMessagesAndPenalty) {
     f.log.clear();
     f.notices.clear();
     HandleClick(603, 497);
-    std::vector<std::string> want{"Hit.ogg",
-                                  c.msg < 0 ? "Catched.ogg" : "Double.ogg"};
+    std::vector<Snd> want{Snd::Swish, c.msg < 0 ? Snd::Chime : Snd::Buzz};
     EXPECT_EQ(Sounds(), want);
     if (c.msg < 0) {
       EXPECT_TRUE(f.notices.empty());
@@ -604,7 +636,8 @@ TEST_F(GameTest, OutcomesSoundsMessagesAndPenalty) {
       EXPECT_EQ(f.notices[0], MsgTexts[c.msg]);
       EXPECT_NE(Bflys[2], nullptr);  // it goes on resting
       // The sound starts before its box opens.
-      auto snd = std::find(f.log.begin(), f.log.end(), "play Double.ogg");
+      auto snd = std::find(f.log.begin(), f.log.end(),
+                           "play " + th::FileName(Snd::Buzz));
       auto box = std::find(f.log.begin(), f.log.end(), "notify");
       EXPECT_LT(snd, box);
     }
@@ -731,7 +764,7 @@ TEST(StartUpEscape, LeavingTheFirstHelpWithEscapeEndsOnlyIfItIsStillHeld) {
     if (held) f.held.insert(27);
     ASSERT_TRUE(StartUp());
     // The effect sounds load before the first exit test.
-    EXPECT_NE(f.SoundOf("snd/Double.ogg"), 0);
+    EXPECT_NE(f.SoundOf(assets::Path(Snd::Buzz)), 0);
     f.mx = 400;
     f.my = 300;
     EXPECT_EQ(Frame(), !held);
@@ -745,7 +778,7 @@ TEST_F(GameTest, TwoRestingButterfliesInReachGetTheirOutcomesInSlotOrder) {
   struct Case {
     const char* what;
     int nr1, nr3;  // the species resting in slots 1 and 3
-    std::vector<std::string> sounds;
+    std::vector<Snd> sounds;
     int msg;
     int coll_in_box;  // the collection while the message is shown
     int coll_after;
@@ -754,14 +787,14 @@ TEST_F(GameTest, TwoRestingButterfliesInReachGetTheirOutcomesInSlotOrder) {
       {"a catch, then a wrong one",
        TarList[2],
        other,
-       {"Hit.ogg", "Catched.ogg", "Double.ogg"},
+       {Snd::Swish, Snd::Chime, Snd::Buzz},
        3,
        1,
        0},
       {"a wrong one, then a catch",
        other,
        TarList[2],
-       {"Hit.ogg", "Double.ogg", "Catched.ogg"},
+       {Snd::Swish, Snd::Buzz, Snd::Chime},
        4,
        0,
        1},
@@ -812,7 +845,7 @@ TEST_F(GameTest, AButterflyNotAtRestIsNeverPunished) {
       f.log.clear();
       f.notices.clear();
       HandleClick(100, 500);
-      EXPECT_EQ(Sounds(), std::vector<std::string>{"Hit.ogg"});
+      EXPECT_EQ(Sounds(), std::vector<Snd>{Snd::Swish});
       EXPECT_TRUE(f.notices.empty());
       EXPECT_EQ(CollCnt, 1);
       EXPECT_EQ(Coll[0], TarList[0]);

@@ -173,7 +173,9 @@ TEST_F(GameFlood, ThousandsOfPressesInOneFrameAreOneStroke) {
   f.log.clear();
   ASSERT_TRUE(FrameAt(100, 100, 5000));
   // One stroke sound, one message, one penalty.
-  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "play Hit.ogg"), 1);
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(),
+                       "play " + th::FileName(assets::Snd::Swish)),
+            1);
   EXPECT_EQ(f.notices.size(), 1u);
   EXPECT_EQ(CollCnt, 2);
   ASSERT_TRUE(FrameAt(100, 100));

@@ -88,7 +88,7 @@ TEST(PlatformInput, TheQueueHoldsTheFirst256Characters) {
   for (int i = 0; i < 300; ++i) w.Queue({Text(i < 256 ? "x" : "y")});
   w.p->WaitInput(0);
   EXPECT_EQ(w.Typed(), std::vector<int>(256, 'x'));
-  // Room again after reading, and the ring keeps its order past the wrap.
+  // Reading makes room again, and what comes next is typed in order.
   w.Send({Text("12")});
   EXPECT_EQ(w.Typed(), (std::vector<int>{'1', '2'}));
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "assets.h"
 #include "platform/decode.h"
 #include "platform/read_file.h"
 #include "platform/sdl/mixer.h"
@@ -104,16 +105,17 @@ TEST(PlatformMixer, StoredSamplesPlayBackAsDecoded) {
     plat::Pcm pcm;
   };
   const std::vector<std::int16_t> edges{-32768, 32767, -1, 0, 1, 12345};
-  const auto file = plat::ReadFile(std::string(ASSET_DIR) + "/snd/Hit.ogg");
+  const auto file = plat::ReadFile(std::string(ASSET_DIR) + "/" +
+                                   assets::Path(assets::Snd::Swish));
   ASSERT_TRUE(file);
   const auto hit = plat::DecodeOgg(file->data(), file->size());
   ASSERT_TRUE(hit);
-  const Case cases[] = {{"stereo edges", {44100, 2, edges}},
-                        {"mono edges", {44100, 1, edges}},
-                        {"Hit.ogg", *hit}};
+  const Case cases[] = {{"stereo edges", {assets::SampleRate, 2, edges}},
+                        {"mono edges", {assets::SampleRate, 1, edges}},
+                        {"the swish", *hit}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto snd = plat::ConvertForMixer(c.pcm, 44100);
+    auto snd = plat::ConvertForMixer(c.pcm, assets::SampleRate);
     ASSERT_TRUE(snd);
     EXPECT_EQ(snd->samples, c.pcm.samples);
     Mixer m;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets.h"
 #include "layout.h"
 #include "platform/repaint.h"
 #include "sdl_window.h"
@@ -88,10 +89,11 @@ TEST(Repaint, TheWindowShowsWhatAWholeRedrawShows) {
   WindowScope scope;
   ASSERT_TRUE(scope.p);
   plat::Platform& p = *scope.p;
-  const plat::Image bg = p.LoadImage("img/Bckg.png");
-  const plat::Image bfly = p.LoadAnimImage("img/3.png", layout::CellW,
-                                           layout::CellH, 0, layout::CellCnt);
-  const plat::Image net = p.LoadImage("img/Net.png");
+  const plat::Image bg = p.LoadImage(assets::Path(assets::Pic::Background));
+  const plat::Image bfly =
+      p.LoadAnimImage(assets::Path(assets::Pic::Strip, 3), layout::CellW,
+                      layout::CellH, 0, layout::CellCnt);
+  const plat::Image net = p.LoadImage(assets::Path(assets::Pic::Net));
   ASSERT_TRUE(bg && bfly && net);
   p.MidHandle(bfly);
   p.MidHandle(net);

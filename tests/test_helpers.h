@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "bfly/TBfly.h"
 #include "game/game.h"
@@ -15,6 +16,12 @@
 #include "layout.h"
 
 namespace th {
+
+// A sound's file name without its folder, as a play of it is logged.
+inline std::string FileName(assets::Snd role) {
+  const std::string path = assets::Path(role);
+  return path.substr(path.rfind('/') + 1);
+}
 
 // ---- SDL events ---------------------------------------------------------
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "rng.h"
 
@@ -527,9 +529,13 @@ const std::array<Look, kSpecies> kLooks = {{
      .marks = GrosserSchillerfalter},
 }};
 
+// A number past the table is a fault of the caller: painting some other
+// species in its place would hide it.
 const Look& MakeSpecies(int n) {
-  return kLooks[n >= 0 && n < kSpecies ? static_cast<std::size_t>(n)
-                                       : kLooks.size() - 1];
+  if (n < 0 || n >= kSpecies)
+    throw std::out_of_range("no species " + std::to_string(n) + ", only 0 to " +
+                            std::to_string(kSpecies - 1));
+  return kLooks[static_cast<std::size_t>(n)];
 }
 
 // One wing (fore or hind) of the right pair: ground, marks, outline.

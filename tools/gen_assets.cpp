@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app_icon.h"
+#include "assets.h"
 #include "butterflies.h"
 #include "scene.h"
 #include "sound.h"
@@ -30,6 +31,44 @@ void WriteFile(const std::filesystem::path& path,
           static_cast<std::streamsize>(bytes.size()));
   if (!f) throw std::runtime_error("cannot write " + path.string());
 }
+
+// The PNG of `pic`, the species' strips and badges painted already.
+std::vector<std::uint8_t> Png(const assets::Picture& pic,
+                              const std::vector<gen::Surface>& strips,
+                              const std::vector<gen::Surface>& icons) {
+  switch (pic.role) {
+    case assets::Pic::Background:
+      return gen::PngBytes(gen::PaintBackground());
+    case assets::Pic::Net:
+      return gen::PngBytes(gen::PaintNet());
+    case assets::Pic::Panel:
+      return gen::PngBytes(gen::PaintPanel());
+    case assets::Pic::Strip:
+      return gen::PngBytes(strips.at(pic.species));
+    case assets::Pic::Icon:
+      return gen::PngBytes(icons.at(pic.species));
+  }
+  throw std::logic_error("a picture of no known role");
+}
+
+gen::Stereo MakeEffect(assets::Snd role) {
+  switch (role) {
+    case assets::Snd::Swish:
+      return gen::MakeHit();
+    case assets::Snd::Knock:
+      return gen::MakeWallHit();
+    case assets::Snd::Chime:
+      return gen::MakeCatch();
+    case assets::Snd::Buzz:
+      return gen::MakeDouble();
+    case assets::Snd::Music:
+      break;
+  }
+  throw std::logic_error("not an effect");
+}
+
+// The sounds' Ogg serial numbers, one after another in the list's order.
+constexpr int kFirstSerial = 0x57321;
 
 int Run(int argc, char** argv) {
   std::string out_dir, sheet_path, vision_path, web_dir;
@@ -52,29 +91,19 @@ int Run(int argc, char** argv) {
                  "[--vision-sheet FILE.png] [--web WEBDIR]\n");
     return 2;
   }
-  const std::filesystem::path img = std::filesystem::path(out_dir) / "img";
-  const std::filesystem::path snd = std::filesystem::path(out_dir) / "snd";
-  std::filesystem::create_directories(img);
-  std::filesystem::create_directories(snd);
+  const std::filesystem::path out = out_dir;
+  std::filesystem::create_directories(out / assets::PictureDir);
+  std::filesystem::create_directories(out / assets::SoundDir);
 
   std::vector<gen::Surface> strips, icons;
-  // The pictures the game draws, by the paths it asks for.
-  std::vector<std::string> drawn = {"img/Bckg.png", "img/Net.png",
-                                    "img/Col_Ugrd.png"};
   for (int n = 0; n < gen::kSpecies; ++n) {
-    drawn.push_back("img/" + std::to_string(n) + ".png");
-    drawn.push_back("img/t" + std::to_string(n) + ".png");
     strips.push_back(gen::PaintStrip(n));
     icons.push_back(gen::PaintIcon(n));
-    WriteFile(img / (std::to_string(n) + ".png"), gen::PngBytes(strips[n]));
-    WriteFile(img / ("t" + std::to_string(n) + ".png"),
-              gen::PngBytes(icons[n]));
   }
-  WriteFile(img / "Bckg.png", gen::PngBytes(gen::PaintBackground()));
-  WriteFile(img / "Net.png", gen::PngBytes(gen::PaintNet()));
-  WriteFile(img / "Col_Ugrd.png", gen::PngBytes(gen::PaintPanel()));
+  for (const assets::Picture& pic : assets::Pictures())
+    WriteFile(out / assets::Path(pic), Png(pic, strips, icons));
   // The window's icon, and the icon set the desktop's menus take.
-  WriteFile(img / "Icon.png", gen::PngBytes(gen::PaintAppIcon(64)));
+  WriteFile(out / assets::WindowIcon, gen::PngBytes(gen::PaintAppIcon(64)));
   gen::WriteAppIcons(out_dir);
   if (!sheet_path.empty())
     WriteFile(sheet_path, gen::PngBytes(gen::PaintContactSheet(strips, icons)));
@@ -82,12 +111,13 @@ int Run(int argc, char** argv) {
     WriteFile(vision_path, gen::PngBytes(gen::PaintVisionSheet(strips, icons)));
 
   const gen::Stereo music = gen::MakeMusic();
-  WriteFile(snd / "Music.ogg", gen::EncodeOgg(music, 0x57321));
-  WriteFile(snd / "Hit.ogg", gen::EncodeOgg(gen::MakeHit(), 0x57322));
-  WriteFile(snd / "W_Hit.ogg", gen::EncodeOgg(gen::MakeWallHit(), 0x57323));
-  WriteFile(snd / "Catched.ogg", gen::EncodeOgg(gen::MakeCatch(), 0x57324));
-  WriteFile(snd / "Double.ogg", gen::EncodeOgg(gen::MakeDouble(), 0x57325));
-  if (!web_dir.empty()) gen::WriteWebAssets(out_dir, web_dir, drawn, music);
+  int serial = kFirstSerial;
+  for (const assets::SoundFile& s : assets::Sounds)
+    WriteFile(out / s.path,
+              gen::EncodeOgg(
+                  s.role == assets::Snd::Music ? music : MakeEffect(s.role),
+                  serial++));
+  if (!web_dir.empty()) gen::WriteWebAssets(out_dir, web_dir, music);
   return 0;
 }
 

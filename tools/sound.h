@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets.h"
+
 namespace gen {
 
-constexpr int kRate = 44100;
+constexpr int kRate = assets::SampleRate;
 
 // Loudness of the finished sounds, RMS in dB below full scale: the effects
 // alike, the music a little under them so it stays in the background.

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app_icon.h"
+#include "assets.h"
 #include "canvas.h"
 #include "layout.h"
 #include "platform/decode.h"
@@ -65,23 +66,13 @@ plat::Pixels Crop(const plat::Pixels& from, int x, int y, int w, int h) {
   return out;
 }
 
-// "img/<digits>.png" with prefix "img/" is a species' strip; with "img/t",
-// its badge.
-bool Named(const std::string& path, const std::string& prefix) {
-  const std::string ext = ".png";
-  if (!path.starts_with(prefix) || !path.ends_with(ext) ||
-      path.size() == prefix.size() + ext.size())
-    return false;
-  return std::all_of(path.begin() + prefix.size(), path.end() - ext.size(),
-                     [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A picture's pieces: a species' strip gives its first cell to the help
-// screen's atlas, a badge goes there whole, everything else to play's.
-void Split(const std::string& path, plat::Pixels px, std::vector<Placed>& out) {
-  if (Named(path, "img/t")) {
+// A picture's pieces: what the help screen draws of it goes into its atlas,
+// the rest into play's.
+void Split(const std::string& path, assets::HelpNeeds needs, plat::Pixels px,
+           std::vector<Placed>& out) {
+  if (needs == assets::HelpNeeds::Whole) {
     out.push_back({path, std::move(px), kHelpAtlas});
-  } else if (Named(path, "img/") && px.w > layout::CellW) {
+  } else if (needs == assets::HelpNeeds::FirstCell && px.w > layout::CellW) {
     out.push_back({path, Crop(px, 0, 0, layout::CellW, px.h), kHelpAtlas});
     out.push_back({path, Crop(px, layout::CellW, 0, px.w - layout::CellW, px.h),
                    kPlayAtlas, layout::CellW, 0});
@@ -133,13 +124,16 @@ void WritePam(const std::filesystem::path& path,
   Write(path, pam);
 }
 
-// pictures.json: the atlases' names, and each picture's width, height and
-// pieces, each [atlas, x, y in the atlas, x, y in the picture, w, h].
+// pictures.json: the atlases' names, the one the help screen needs, and
+// each picture's width, height and pieces, each [atlas, x, y in the atlas,
+// x, y in the picture, w, h].
 std::string Index(const std::vector<std::string>& pictures,
                   const std::vector<Placed>& all,
                   const std::map<std::string, std::pair<int, int>>& sizes) {
   std::string index = "{\"atlases\": [\"" + std::string(kAtlasNames[0]) +
-                      "\", \"" + kAtlasNames[1] + "\"],\n \"pictures\": {";
+                      "\", \"" + kAtlasNames[1] +
+                      "\"],\n \"helpAtlas\": " + std::to_string(kHelpAtlas) +
+                      ",\n \"pictures\": {";
   const auto n = [](int v) { return std::to_string(v); };
   for (const std::string& path : pictures) {
     const auto [w, h] = sizes.at(path);
@@ -159,17 +153,19 @@ std::string Index(const std::vector<std::string>& pictures,
 }
 
 void WriteAtlases(const std::filesystem::path& out_dir,
-                  const std::filesystem::path& web_dir,
-                  const std::vector<std::string>& pictures) {
+                  const std::filesystem::path& web_dir) {
   std::vector<Placed> all;
+  std::vector<std::string> pictures;
   std::map<std::string, std::pair<int, int>> sizes;
-  for (const std::string& path : pictures) {
+  for (const assets::Picture& pic : assets::Pictures()) {
+    const std::string path = assets::Path(pic);
+    pictures.push_back(path);
     const auto bytes = plat::ReadFile((out_dir / path).string());
     auto px =
         bytes ? plat::DecodePng(bytes->data(), bytes->size()) : std::nullopt;
     if (!px) throw std::runtime_error("cannot read " + path);
     sizes[path] = {px->w, px->h};
-    Split(path, std::move(*px), all);
+    Split(path, assets::ForHelp(pic.role), std::move(*px), all);
   }
   for (int a : {kHelpAtlas, kPlayAtlas}) {
     std::vector<Placed*> pieces;
@@ -179,6 +175,11 @@ void WriteAtlases(const std::filesystem::path& out_dir,
     WritePam(web_dir / (std::string(kAtlasNames[a]) + ".pam"), pieces, h);
   }
   Write(web_dir / "pictures.json", Index(pictures, all, sizes));
+}
+
+// The file's name without its folder.
+std::string FileName(const char* path) {
+  return std::filesystem::path(path).filename().string();
 }
 
 // Signal to noise of the decoded file against what was encoded, in dB.
@@ -199,11 +200,31 @@ double SnrDb(const Stereo& music, const std::vector<std::uint8_t>& ogg) {
 
 void WriteMusic(const std::filesystem::path& web_dir, const Stereo& music) {
   const auto ogg = EncodeOgg(music, 0x57321, kWebMusicQuality);
-  Write(web_dir / "Music.ogg", ogg);
+  Write(web_dir / FileName(assets::Path(assets::Snd::Music)), ogg);
   std::printf("web music: quality %.2f, %zu bytes, %.1f kbit/s, SNR %.1f dB\n",
               double(kWebMusicQuality), ogg.size(),
               double(ogg.size()) * 8 / 1000 / (double(music.size()) / kRate),
               SnrDb(music, ogg));
+}
+
+// sounds.json: the rate every sound is made at, how many are heard at
+// once, the music's path, and each sound's path as the game asks for it
+// with the file the page sends for it: the effects from the game's sound
+// folder (SND/), the music made for the page from this folder (WEB/).
+std::string SoundIndex() {
+  const auto q = [](std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+  };
+  std::string out = "{\"sampleRate\": " + std::to_string(assets::SampleRate) +
+                    ",\n \"voices\": " + std::to_string(assets::VoiceCnt) +
+                    ",\n \"music\": " + q(assets::Path(assets::Snd::Music)) +
+                    ",\n \"sounds\": {";
+  for (const assets::SoundFile& s : assets::Sounds) {
+    out +=
+        (out.back() == '{' ? "\n  " : ",\n  ") + q(s.path) + ": " +
+        q((s.role == assets::Snd::Music ? "WEB/" : "SND/") + FileName(s.path));
+  }
+  return out + "}}\n";
 }
 
 // The manifest's icons: the game's icon at 192 and 512 pixels, a maskable
@@ -221,12 +242,11 @@ void WriteIcons(const std::filesystem::path& web_dir) {
 }  // namespace
 
 void WriteWebAssets(const std::filesystem::path& out_dir,
-                    const std::filesystem::path& web_dir,
-                    const std::vector<std::string>& pictures,
-                    const Stereo& music) {
+                    const std::filesystem::path& web_dir, const Stereo& music) {
   std::filesystem::create_directories(web_dir);
-  WriteAtlases(out_dir, web_dir, pictures);
+  WriteAtlases(out_dir, web_dir);
   WriteMusic(web_dir, music);
+  Write(web_dir / "sounds.json", SoundIndex());
   WriteIcons(web_dir);
 }
 

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "sound.h"
 
@@ -15,14 +13,13 @@ namespace gen {
 // desktop's bytes (figures in docs/performance-web.md).
 constexpr float kWebMusicQuality = -0.1f;
 
-// Reads `pictures` (paths under `out_dir`, as the game names them), and
-// writes into `web_dir`: pictures-help.pam and pictures-play.pam (the
-// atlases, RGBA), pictures.json (each path's size and its pieces in them),
-// Music.ogg and the icons. Prints the
-// music's size and its difference from `music`.
+// Reads the game's pictures under `out_dir`, and writes into `web_dir`:
+// pictures-help.pam and pictures-play.pam (the atlases, RGBA),
+// pictures.json (each picture's size and its pieces in them), the music,
+// sounds.json (the sounds, their rate and how many sound at once) and the
+// icons. The two JSON files are described in docs/DEVELOPING.md. Prints
+// the music's size and its difference from `music`.
 void WriteWebAssets(const std::filesystem::path& out_dir,
-                    const std::filesystem::path& web_dir,
-                    const std::vector<std::string>& pictures,
-                    const Stereo& music);
+                    const std::filesystem::path& web_dir, const Stereo& music);
 
 }  // namespace gen

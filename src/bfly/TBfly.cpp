@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <span>
-#include <string>
 
+#include "assets.h"
 #include "game/globals.h"
 
 std::array<plat::Image, SpeciesCnt> BflyImg{};
@@ -72,9 +72,9 @@ TBfly* TBfly::cfg(int w, int h) {
   FlapSeq3 = {0, 3, 6, 9, 11, 8, 5, 2};
   SitSeq = {0, 1, 2, 3, 2, 1};
   for (int n = 0; n < SpeciesCnt; ++n) {
-    const std::string num = std::to_string(n);
-    BflyImg[n] = p.LoadAnimImage("img/" + num + ".png", w, h, 0, FrmCnt);
-    BflyIcon[n] = p.LoadImage("img/t" + num + ".png");
+    BflyImg[n] =
+        p.LoadAnimImage(assets::Path(assets::Pic::Strip, n), w, h, 0, FrmCnt);
+    BflyIcon[n] = p.LoadImage(assets::Path(assets::Pic::Icon, n));
     p.MidHandle(BflyImg[n]);
     p.MidHandle(BflyIcon[n]);
   }

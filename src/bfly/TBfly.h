@@ -25,7 +25,7 @@ class TBfly {
   static constexpr std::int32_t ActRestClosed = 5;
   static constexpr std::int32_t ActStartled = 8;
 
-  std::int32_t Nr = 0;   // species 0..12, the strip it is drawn from
+  std::int32_t Nr = 0;   // its species, 0 to SpeciesCnt - 1: its strip
   std::int32_t act = 0;  // behaviour state, one of the values above
   float r = 0;           // rotation at the start of the current turn, degrees
   float r_way = 0;       // degrees added over the current turn, [0, 360)

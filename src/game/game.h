@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "assets.h"
 #include "layout.h"
 #include "platform/platform.h"
 

@@ -20,25 +20,48 @@ int CollCnt = 0;
 
 namespace {
 
+// The handle a picture was loaded into.
+plat::Image HandleOf(const assets::Picture& pic) {
+  switch (pic.role) {
+    case assets::Pic::Background:
+      return BckgImg;
+    case assets::Pic::Net:
+      return NetImg;
+    case assets::Pic::Panel:
+      return PanelImg;
+    case assets::Pic::Strip:
+      return BflyImg[pic.species];
+    case assets::Pic::Icon:
+      return BflyIcon[pic.species];
+  }
+  return 0;
+}
+
+// The cells of a picture that must have arrived; 0 asks only that it loads.
+int CellsNeeded(assets::Pic role, bool for_help) {
+  if (!for_help) return plat::Platform::AllFrames;
+  switch (assets::ForHelp(role)) {
+    case assets::HelpNeeds::Nothing:
+      return 0;
+    case assets::HelpNeeds::FirstCell:
+      return 1;
+    case assets::HelpNeeds::Whole:
+      return plat::Platform::AllFrames;
+  }
+  return plat::Platform::AllFrames;
+}
+
 // Names every picture that did not load. The game cannot be played without
 // them, so it says which ones and stops rather than showing holes. For the
-// help screen only what it draws must be there (each species' first cell
-// and badge); the rest may still be on its way and is waited for after.
+// help screen only what it draws must be there; the rest may still be on
+// its way and is waited for after.
 std::vector<std::string> MissingPictures(bool for_help) {
   std::vector<std::string> missing;
-  auto check = [&](plat::Image img, const std::string& path, int frames) {
-    if (img == 0 || (frames != 0 && !P().Arrived(img, frames)))
-      missing.push_back(path);
-  };
-  const int scene = for_help ? 0 : plat::Platform::AllFrames;
-  check(NetImg, "img/Net.png", scene);
-  check(BckgImg, "img/Bckg.png", scene);
-  check(PanelImg, "img/Col_Ugrd.png", scene);
-  for (int n = 0; n < SpeciesCnt; ++n) {
-    check(BflyImg[n], "img/" + std::to_string(n) + ".png",
-          for_help ? 1 : plat::Platform::AllFrames);
-    check(BflyIcon[n], "img/t" + std::to_string(n) + ".png",
-          plat::Platform::AllFrames);
+  for (const assets::Picture& pic : assets::Pictures()) {
+    const plat::Image img = HandleOf(pic);
+    const int cells = CellsNeeded(pic.role, for_help);
+    if (img == 0 || (cells != 0 && !P().Arrived(img, cells)))
+      missing.push_back(assets::Path(pic));
   }
   return missing;
 }
@@ -70,9 +93,9 @@ bool StartUp() {
   P().SetAlphaBlend();
 
   TBfly::cfg(layout::CellW, layout::CellH);
-  NetImg = P().LoadImage("img/Net.png");
+  NetImg = P().LoadImage(assets::Path(assets::Pic::Net));
   Shake = {0, 0};
-  BckgImg = P().LoadImage("img/Bckg.png");
+  BckgImg = P().LoadImage(assets::Path(assets::Pic::Background));
   if (NetImg) P().MidHandle(NetImg);
   BflyCnt = NewSwarmSize();
   for (auto& slot : Bflys) slot.reset();
@@ -82,22 +105,22 @@ bool StartUp() {
   CollCnt = 0;
   TarList = PickTargets();
   Coll.fill(-1);
-  PanelImg = P().LoadImage("img/Col_Ugrd.png");
+  PanelImg = P().LoadImage(assets::Path(assets::Pic::Panel));
 
   if (!AllPictures(true)) return false;
 
   GoneCnt = BflyCnt;
   OldMouse = FieldCentre;
-  Music = P().LoadSound("snd/Music.ogg");
+  Music = P().LoadSound(assets::Path(assets::Snd::Music));
   MusicChn = 0;
   ShowHelp();
   // No frame of play is drawn without its pictures.
   if (!AllPictures(false)) return false;
   if (Music) MusicChn = P().PlaySound(Music);
-  SndHit = P().LoadSound("snd/Hit.ogg");
-  SndWHit = P().LoadSound("snd/W_Hit.ogg");
-  SndCatched = P().LoadSound("snd/Catched.ogg");
-  SndDouble = P().LoadSound("snd/Double.ogg");
+  SndHit = P().LoadSound(assets::Path(assets::Snd::Swish));
+  SndWHit = P().LoadSound(assets::Path(assets::Snd::Knock));
+  SndCatched = P().LoadSound(assets::Path(assets::Snd::Chime));
+  SndDouble = P().LoadSound(assets::Path(assets::Snd::Buzz));
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "assets.h"
+
 namespace plat {
 
 namespace fs = std::filesystem;
@@ -54,7 +56,8 @@ std::optional<fs::path> FindDataDir(
 
 bool HoldsGameData(const fs::path& dir) {
   std::error_code ec;
-  return fs::is_directory(dir / "img", ec) && fs::is_directory(dir / "snd", ec);
+  return fs::is_directory(dir / assets::PictureDir, ec) &&
+         fs::is_directory(dir / assets::SoundDir, ec);
 }
 
 }  // namespace plat

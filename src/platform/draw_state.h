@@ -35,9 +35,9 @@ struct Placement {
 Placement Place(const DrawState& s, int w, int h, float hx, float hy, float x,
                 float y);
 
-// The whole pixels a placement, turned by `deg` about its centre, may touch;
-// a whole one exactly its rectangle, any other one more all round for a
-// filter's reach.
+// The whole pixels a placement, turned by `deg` about its handle (cx, cy),
+// may touch; a whole one exactly its rectangle, any other one more all
+// round for a filter's reach.
 Rect Covered(const Placement& p, float deg);
 
 }  // namespace plat

@@ -16,9 +16,9 @@ AudioOut::AudioOut(bool open_device) {
   if (!open_device || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   subsystem_ = true;
   SDL_AudioSpec want{};
-  // The game's sounds are all at 44.1 kHz: a device at their rate needs no
-  // resampling at load, which would cost more than decoding them.
-  want.freq = 44100;
+  // A device at the rate of the game's sounds needs no resampling at load,
+  // which would cost more than decoding them.
+  want.freq = assets::SampleRate;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = 1024;

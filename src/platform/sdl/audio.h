@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "assets.h"
 #include "platform/sdl/mixer.h"
 
 namespace plat {
@@ -44,7 +45,7 @@ class AudioOut {
 
   SDL_AudioDeviceID dev_ = 0;
   bool subsystem_ = false;
-  int rate_ = 44100;
+  int rate_ = assets::SampleRate;
   Mixer mixer_;
   std::uint64_t silent_plays_ = 0;
   // Sounds decoding on workers; the destructor waits for them before the

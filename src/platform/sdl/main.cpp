@@ -121,12 +121,13 @@ int main(int argc, char** argv) {
   try {
     // The music is by far the largest file: it decodes while the window
     // opens and the pictures load, and is still loaded in its turn.
-    platform = plat::StartSdlPlatform(
-        {"snd/Music.ogg"}, {.fullscreen = cmd.fullscreen,
-                            .journal = journal ? &*journal : nullptr,
-                            .reduced_motion = cmd.reduced_motion,
-                            .mute = cmd.mute,
-                            .language = lang == GameLanguage ? "" : lang});
+    platform =
+        plat::StartSdlPlatform({assets::Path(assets::Snd::Music)},
+                               {.fullscreen = cmd.fullscreen,
+                                .journal = journal ? &*journal : nullptr,
+                                .reduced_motion = cmd.reduced_motion,
+                                .mute = cmd.mute,
+                                .language = lang == GameLanguage ? "" : lang});
     if (!platform) return 1;
     int rc = PlayGame(*platform);
     plat::SetPlatform(nullptr);

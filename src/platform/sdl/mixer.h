@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "assets.h"
 #include "platform/decode.h"
 #include "platform/platform.h"
 
@@ -32,7 +33,7 @@ std::optional<MixSound> ConvertForMixer(Pcm pcm, int rate);
 
 class Mixer {
  public:
-  static constexpr int Slots = 32;
+  static constexpr int Slots = assets::VoiceCnt;
 
   // Takes a sound for the whole run; returns its handle (1, 2, ...). The
   // samples never move afterwards, so the audio thread may read them.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "assets.h"
 #include "platform/platform.h"
 #include "platform/read_file.h"
 #include "platform/sdl/events.h"
@@ -84,7 +85,7 @@ void SdlWindow::Make(const std::string& title, Uint32 flags) {
 // The game's icon on the window, for the taskbar and the window switcher.
 // Without the file the desktop shows its own.
 void SdlWindow::SetIcon() {
-  auto px = LoadPng("img/Icon.png");
+  auto px = LoadPng(assets::WindowIcon);
   if (!px) return;
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
       px->rgba.data(), px->w, px->h, 32, px->w * 4, SDL_PIXELFORMAT_RGBA32);
