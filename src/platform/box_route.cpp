@@ -1,5 +1,6 @@
 #include "platform/box_route.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace plat {
@@ -61,12 +62,32 @@ BoxEvent BoxRoute::Route(const InputEvent& ev) {
   return {};
 }
 
-std::vector<InputEvent> GameShare(const std::vector<InputEvent>& during) {
+std::vector<InputEvent> SystemBoxShare::During(
+    const std::vector<InputEvent>& during) {
   // Only the game's share is kept, so where the box thinks the pointer is
   // does not matter.
   BoxRoute route(0, 0);
-  for (const InputEvent& e : during) route.Route(e);
+  int focus_changes = 0;
+  for (const InputEvent& e : during) {
+    if (e.kind == InputKind::FocusChange)
+      ++focus_changes;
+    else
+      route.Route(e);
+  }
+  // The window had the focus when the box opened: an odd count means it
+  // has not come back yet.
+  focus_owed_ = focus_changes % 2 == 1;
   return std::move(route.ForGame());
+}
+
+void SystemBoxShare::After(std::vector<InputEvent>& events, std::size_t first) {
+  if (!focus_owed_) return;
+  const auto it = std::find_if(
+      events.begin() + static_cast<std::ptrdiff_t>(first), events.end(),
+      [](const InputEvent& e) { return e.kind == InputKind::FocusChange; });
+  if (it == events.end()) return;
+  events.erase(it);
+  focus_owed_ = false;
 }
 
 BoxEvent RoutedBoxHost::WaitEvent() {

@@ -31,8 +31,20 @@ class BoxRoute {
 };
 
 // What the game keeps of the input that reached its window while a box it
-// cannot see into was open (the system's own): the same share as above.
-std::vector<InputEvent> GameShare(const std::vector<InputEvent>& during);
+// cannot see into was open (the system's own): the same share as above,
+// less the focus changes the box made. Under a window manager that box takes
+// the window's focus and gives it back, at once or only after it has gone;
+// the player never left the game, so those changes must forget nothing.
+class SystemBoxShare {
+ public:
+  std::vector<InputEvent> During(const std::vector<InputEvent>& during);
+  // Drops from `events`, from `first` on, the box's focus change that came
+  // only after it had gone.
+  void After(std::vector<InputEvent>& events, std::size_t first);
+
+ private:
+  bool focus_owed_ = false;  // the box took the focus and has not given it back
+};
 
 // A box host on a platform's plain events: it waits for them, routes them,
 // and hands the box what it sees one at a time.

@@ -131,8 +131,10 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   void PutPointer(int x, int y) override { window_.PutPointer(x, y); }
 
   void Collect(std::vector<InputEvent>& out) override {
+    const std::size_t first = out.size();
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) Translate(ev, out);
+    system_box_.After(out, first);
     // An end signal enters as input, so a recording holds it too.
     if (EndSignalled() && !end_taken_) {
       out.push_back(ev::EndRequest());
@@ -164,15 +166,15 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   bool RunBox(const std::string& text, bool with_cancel,
               std::vector<InputEvent>& for_game) override {
     const int answer = AskSystemBox(window_.Window(), look_, text, with_cancel);
-    if (answer >= 0) {
-      // The system's box read its own input; the window's waited meanwhile.
+    // The system's box read its own input, or an end signal closed it; the
+    // window's waited meanwhile and is routed as any box's. Ending, the game
+    // shows no box of its own either.
+    if (answer >= 0 || EndSignalled()) {
       std::vector<InputEvent> during;
       Collect(during);
-      for_game = GameShare(during);
+      for_game = system_box_.During(during);
       return answer == 1;
     }
-    // The game is ending: no box of its own either.
-    if (EndSignalled()) return false;
     if (canvas_.IsOpen())
       return AskWindowBox(*this, look_, text, with_cancel, input_.mouse_x,
                           input_.mouse_y, for_game);
@@ -231,6 +233,7 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   GlProbe probe_;
   SdlWindow window_;
   SdlCanvas canvas_;
+  SystemBoxShare system_box_;
   std::string title_;
   FrameSchedule schedule_;
   bool end_taken_ = false;      // the end signal has entered as input
