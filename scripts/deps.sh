@@ -33,6 +33,9 @@ case "${1:-}" in
 --web)
   web=(emcc:emscripten python3:python3 cwebp:webp esbuild:esbuild) ;;
 --web-test)
+  # locales: the tests make WebKitGTK a locale of its own (localedef) to set
+  # its browser's language.
+  pkgs+=(locales)
   # WebKitWebDriver drives WebKitGTK's MiniBrowser, which needs an X server.
   web=(emcc:emscripten python3:python3 cwebp:webp esbuild:esbuild
        chromium:chromium node:nodejs npm:npm firefox-esr:firefox-esr

@@ -9,9 +9,11 @@
 //
 // Coordinates are the page's CSS pixels in the viewport. A call the engine
 // cannot make throws Unsupported, which the tests report as skipped.
-import {spawn} from 'node:child_process';
+import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 import {launch} from './browser.mjs';
@@ -161,19 +163,32 @@ function startXvfb() {
 
 const WebDriverKeys = {Enter: '\uE007', Escape: '\uE00C'};
 
+// WebKitGTK's browser speaks the language of its process's locale, and one
+// that is not there counts as English. The locale is made for it in a
+// folder of its own (localedef, from Debian's locales), so the machine's
+// are left as they are: the environment that gives the browser `language`.
+const Territory = {en: 'GB', cs: 'CZ'};
+function localeOf(language) {
+  const name = `${language}_${Territory[language] ?? language.toUpperCase()}`;
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'wingmere-locale-'));
+  execFileSync('localedef', ['-i', name, '-f', 'UTF-8',
+                             path.join(dir, `${name}.UTF-8`)]);
+  return {LOCPATH: dir, LC_ALL: `${name}.UTF-8`, LANGUAGE: language};
+}
+
 async function webkitEngine(language) {
   if (!fs.existsSync(MiniBrowser)) throw new Error(`webkit: no ${MiniBrowser}`);
   const {x, display} = await startXvfb();
   const port = await freePort();
-  // The browser takes its languages from its process's LANGUAGE.
+  const locale = localeOf(language);
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    stdio: 'ignore',
-    env: {...process.env, DISPLAY: display, LANGUAGE: language},
+    stdio: 'ignore', env: {...process.env, DISPLAY: display, ...locale},
   });
   const base = `http://127.0.0.1:${port}`;
   const stop = () => {
     driver.kill();
     x.kill();
+    fs.rmSync(locale.LOCPATH, {recursive: true, force: true});
   };
   async function call(method, where, body) {
     const r = await fetch(base + where, {
