@@ -18,16 +18,7 @@ glass_box_reference fr
 export LANG=fr_FR.UTF-8
 start_game
 find_window
-poll_shots help 30 is_help || fail "no help screen"
-type_key a
-poll_shots scene 15 not_help || fail "the help screen stayed after a key"
-
-note "click inside the glass pane"
-xdotool mousemove --window "$WID" 400 285 click 1
-if ! poll_shots box 20 box_shown; then
-  note "pixels unlike the French box: $(box_wrong "$LAST")"
-  fail "the box did not scold in French"
-fi
+glass_box_in_window "the French scolding"
 focus
 xdotool key Return
 end_with_escape "language"

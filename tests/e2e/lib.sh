@@ -326,3 +326,19 @@ box_wrong() {
     true
 }
 box_shown() { [ "$(box_wrong "$1")" = 0 ]; }
+
+# glass_box_in_window WHAT: from the help screen into play, then a stroke on
+# the glass pane, whose box must appear in the window as $T/want.ppm has
+# it; fails naming WHAT otherwise. The game was started and its window
+# found.
+glass_box_in_window() {
+  poll_shots help 30 is_help || fail "no help screen"
+  type_key a
+  poll_shots scene 15 not_help || fail "the help screen stayed after a key"
+  note "click inside the glass pane"
+  xdotool mousemove --window "$WID" 400 285 click 1
+  if ! poll_shots box 20 box_shown; then
+    note "pixels unlike the expected box: $(box_wrong "$LAST")"
+    fail "$1 did not appear in the window"
+  fi
+}

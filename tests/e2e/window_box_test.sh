@@ -18,16 +18,7 @@ box_gone() {
 
 start_game spy
 find_window
-poll_shots help 30 is_help || fail "no help screen"
-type_key a
-poll_shots scene 15 not_help || fail "the help screen stayed after a key"
-
-note "click inside the glass pane"
-xdotool mousemove --window "$WID" 400 285 click 1
-if ! poll_shots box 20 box_shown; then
-  note "pixels unlike the expected box: $(box_wrong "$LAST")"
-  fail "the box with the three lines did not appear in the window"
-fi
+glass_box_in_window "the box with the three lines"
 expect_boxes 1 "expected one box"
 grep -q "Wingmere-2" "$T/err" && fail "the message went to stderr"
 
