@@ -98,11 +98,11 @@ struct Run {
 
 PlayedGame RecordScriptedGame(int frames, plat::InputEvent last,
                               const std::vector<plat::InputEvent>& wishes,
-                              int finger_reach) {
+                              int finger_reach, const ScriptedWatch& watch) {
   plat::Journal journal;
   Run run(journal);
   FakePlatform& f = run.scope.fake;
-  f.now = 5000;
+  f.now = watch.start_ms;
   // Every help screen is left with a key, and a complete collection is
   // followed by another game.
   f.on_wait = [&] {
@@ -113,8 +113,10 @@ PlayedGame RecordScriptedGame(int frames, plat::InputEvent last,
   int rc = 1;
   if (StartUp()) {
     Player p{f, frames, last, finger_reach};
-    do p.Plan();
-    while (Frame());
+    do {
+      p.Plan();
+      if (watch.before_frame) watch.before_frame();
+    } while (Frame());
     StopMusic();
     rc = 0;
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ struct PlayedGame {
   int boxes = 0;                   // message boxes shown
 };
 
+// What a benchmark may add to a scripted game: the clock it starts at (the
+// game seeds its chance from it, so each start is another game) and a look
+// at the game's state before each frame, where a press would be judged.
+struct ScriptedWatch {
+  std::uint32_t start_ms = 5000;
+  std::function<void()> before_frame;
+};
+
 // About `frames` frames of play: the player walks the net to wanted
 // butterflies and catches them, strikes the glass, startles a swarm, opens
 // the help screen, and at the end holds Escape (or what `last` says). The
@@ -28,7 +37,8 @@ struct PlayedGame {
 PlayedGame RecordScriptedGame(
     int frames,
     plat::InputEvent last = plat::ev::KeyDown(plat::KeyEscape, plat::KeyEscape),
-    const std::vector<plat::InputEvent>& wishes = {}, int finger_reach = 0);
+    const std::vector<plat::InputEvent>& wishes = {}, int finger_reach = 0,
+    const ScriptedWatch& watch = {});
 
 // The recorded game played back on a fresh fake platform whose own clock
 // tells other times: everything the game sees comes from the recording,

@@ -1,5 +1,6 @@
 // The game by touch on an emulated tablet and phone in headless Chromium:
-// taps and drags as a finger gives them, a hidden page, a sharp picture.
+// taps and drags as a finger gives them, a finger's reach beside a
+// butterfly against a mouse's, a hidden page, a sharp picture.
 // Moves and shakes are judged by the canvas's pixels; every wait polls
 // with a deadline.
 import assert from 'node:assert/strict';
@@ -15,6 +16,95 @@ const url = process.env.WINGMERE_URL;
 const out = process.env.WINGMERE_OUT;
 const Net = 'img/Net.png';
 const Butterfly = /^img\/\d+\.png$/;
+
+// For the finger's reach: every frame's butterflies by frame, and the
+// sounds asked for since a mark.
+function reachProbe(page) {
+  return page.evaluate(butterfly => {
+    const bfly = new RegExp(butterfly);
+    window.probe = {frames: new Map(), mark: wingmereTest.plays.length};
+    wingmereTest.onFrame = draws => {
+      const n = wingmereTest.frames - 1;
+      probe.frames.set(n, draws.filter(d => bfly.test(d.path))
+                                .map(({x, y}) => ({x, y})));
+      probe.frames.delete(n - 2000);
+    };
+  }, Butterfly.source);
+}
+
+// Run in the page: a butterfly drawn at one place in each of the last
+// three frames (so resting), far from the pane and from every other, not
+// one of `tried`; with the point P its net jumps to first and the point C
+// it is struck beside, both off the pane and in the field. Null when
+// there is none.
+function pickButterfly(tried) {
+  const Beside = 19;   // beyond the net's 16, within a finger's reach
+  const Jump = 46;     // beyond a finger's reach, and near enough to C
+                       // for the mouse's move from there to startle nobody
+  const n = wingmereTest.frames - 1;
+  const last = [0, 1, 2].map(k => probe.frames.get(n - k));
+  if (last.some(f => !f)) return null;
+  const L = Layout, margin = 70, apart = 110;
+  const nearPane = (x, y) => x > L.GlassX0 - margin && x < L.GlassX1 + margin &&
+                             y > L.GlassY0 - margin && y < L.GlassY1 + margin;
+  const inField = (x, y) => x >= 30 && x < L.FieldW - 30 && y >= 30 &&
+                            y < L.FieldH - 30;
+  for (const b of last[0]) {
+    if (!Number.isInteger(b.x) || !Number.isInteger(b.y)) continue;
+    if (!last.every(f => f.some(d => d.x === b.x && d.y === b.y))) continue;
+    if (tried.some(t => t.x === b.x && t.y === b.y)) continue;
+    if (last[0].some(d => d !== b && Math.hypot(d.x - b.x, d.y - b.y) < apart))
+      continue;
+    if (nearPane(b.x, b.y)) continue;
+    for (const [ux, uy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+      const c = [b.x + Beside * ux, b.y + Beside * uy];
+      const p = [b.x + Jump * ux, b.y + Jump * uy];
+      if (inField(...c) && inField(...p) && !nearPane(...p))
+        return {x: b.x, y: b.y, cx: c[0], cy: c[1], px: p[0], py: p[1]};
+    }
+  }
+  return null;
+}
+
+// Waits for the next stroke of the net to be judged (its sound) and its
+// frame to be drawn (or a box to open): the sounds of that frame, the
+// frame, the box.
+async function stroke(page) {
+  const mark = await page.evaluate(() => probe.mark);
+  const frame = await until(page, 'the stroke\'s sound', mark => {
+    const hit = wingmereTest.plays.slice(mark).find(p =>
+      p.path === 'snd/Hit.ogg' || p.path === 'snd/W_Hit.ogg');
+    return hit ? {f: hit.frame} : null;
+  }, mark).then(h => h.f);
+  await until(page, 'the stroke\'s frame drawn',
+              f => wingmereTest.frames > f || wingmereTest.box, frame);
+  return page.evaluate(([mark, frame]) => {
+    const sounds = wingmereTest.plays.slice(mark)
+      .filter(p => p.frame === frame && p.path !== 'snd/Music.ogg')
+      .map(p => p.path);
+    probe.mark = wingmereTest.plays.length;
+    return {frame, sounds, box: wingmereTest.box};
+  }, [mark, frame]);
+}
+
+async function closeBox(page) {
+  if (!await page.evaluate(() => wingmereTest.box)) return;
+  await (await page.$('#box-ok')).tap();
+  await until(page, 'the box to close', () => wingmereTest.box === null);
+}
+
+// Whether frame `f` drew a butterfly at b's rest point.
+const drawnAt = (page, b, f) => page.evaluate(([b, f]) =>
+  probe.frames.get(f).some(d => d.x === b.x && d.y === b.y), [b, f]);
+
+// Whether b stayed at its rest point through frame `f` and five more: a
+// butterfly on its way moves within a few frames.
+async function restedThrough(page, b, f) {
+  await until(page, 'five more frames', f => wingmereTest.frames > f + 5, f);
+  for (let k = 0; k <= 5; ++k)
+    if (!await drawnAt(page, b, f + k)) return false;
+  return true;
+}
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -266,6 +356,60 @@ describe('on a phone', () => {
               'the box closed by itself');
     await (await page.$('#box-ok')).tap();
     await until(page, 'the box to close', () => wingmereTest.box === null);
+  });
+
+  test('a finger strikes a butterfly a little beside it; a mouse does not',
+       async () => {
+    await reachProbe(page);
+    const tried = [];
+    for (let attempt = 1; ; ++attempt) {
+      assert.ok(attempt <= 12, 'every butterfly chosen flew off first');
+      const b = await until(page, 'a resting butterfly clear of the rest',
+                            pickButterfly, tried);
+      tried.push(b);
+      // The net jumps near it first, beyond a finger's reach of it, so that
+      // the mouse comes from close by and startles nobody.
+      await tap(page, b.px + 0.5, b.py + 0.5);
+      if ((await stroke(page)).sounds.length > 1) {
+        // One that landed meanwhile was struck: try again elsewhere.
+        await closeBox(page);
+        continue;
+      }
+      await page.mouse.click(...await point(page, b.cx + 0.5, b.cy + 0.5));
+      const mouse = await stroke(page);
+      await tap(page, b.cx + 0.5, b.cy + 0.5);
+      const finger = await stroke(page);
+      const told = JSON.stringify({b, mouse, finger});
+      // Nothing else rests within the net's reach of that point.
+      assert.deepEqual(mouse.sounds, ['snd/Hit.ogg'],
+                       `the mouse struck something: ${told}`);
+      assert.equal(mouse.box, null, 'the mouse opened a box');
+      const struck = finger.sounds.filter(s => s !== 'snd/Hit.ogg');
+      if (struck.length === 0) {
+        // Not struck: a fault if it still rested there, else it flew off
+        // before the mouse or the finger came, and another is tried.
+        assert.ok(!await restedThrough(page, b, finger.frame),
+                  `the finger missed it: ${told}`);
+        continue;
+      }
+      // Struck, so it rested there all along, the mouse's click included.
+      assert.equal(struck.length, 1, told);
+      if (struck[0] === 'snd/Catched.ogg') {
+        assert.equal(finger.box, null, 'a catch opened a box');
+        assert.ok(!await drawnAt(page, b, finger.frame),
+                  'the caught butterfly is still drawn');
+      } else {
+        assert.equal(struck[0], 'snd/Double.ogg', told);
+        await until(page, 'the box', () => wingmereTest.box);
+        const box = await page.$eval('#box', d => ({open: d.open,
+                                                   text: d.textContent}));
+        assert.ok(box.open, 'the box is shown');
+        assert.ok(!box.text.includes(glassText('de')),
+                  `the box scolds for the glass: ${box.text}`);
+        await closeBox(page);
+      }
+      return;
+    }
   });
 
   test('upright, the phone asks to be turned', async () => {

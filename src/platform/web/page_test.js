@@ -1,7 +1,8 @@
 // The page's test mode (?test) only; the players' page never loads this.
 // What the browser tests read, as `wingmereTest`: the page's mode, the
 // frames shown, the pictures drawn in the last one, the box, the sound's
-// state and its plays. Nothing of the page reads it back. And a recorded game, named by
+// state and its plays, each sound the game asked for and in which frame.
+// Nothing of the page reads it back. And a recorded game, named by
 // `?replay=URL` on the page's own server, played back before any game of
 // the player's.
 // The page's own state comes in `shown`: what it shows, its sounds' state and
@@ -16,6 +17,9 @@ export function install(page, shown) {
     draws: [],
     audio: audioState,
     sounds: soundsPlaying,
+    // {path, frame}: the game asked for this sound while making that frame
+    // (the count of frames shown before it). A test empties it at will.
+    plays: [],
   };
   window.wingmereTest = test;
 
@@ -31,6 +35,19 @@ export function install(page, shown) {
     frameDraws = [];
     test.frames++;
     if (test.onFrame) test.onFrame(test.draws);
+  };
+  // The sounds by their paths, as the game loads and plays them.
+  const soundPaths = new Map();
+  const loadSound = page.loadSound;
+  page.loadSound = path => {
+    const id = loadSound(path);
+    soundPaths.set(id, path);
+    return id;
+  };
+  const play = page.play;
+  page.play = snd => {
+    test.plays.push({path: soundPaths.get(snd), frame: test.frames});
+    return play(snd);
   };
   const box = page.box;
   page.box = look => {
