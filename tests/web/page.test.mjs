@@ -143,8 +143,12 @@ test('the page\'s texts come from its list of texts, its own elements\' too',
     if (r.resourceType() !== 'document') return r.continue();
     const body = (await (await fetch(r.url())).text()).replace(
       /(<script id="texts" type="application\/json">)(.*?)(<\/script>)/,
-      (all, open, list, close) => open + JSON.stringify(Object.fromEntries(
-        Object.keys(JSON.parse(list)).map(k => [k, `[${k}]`]))) + close);
+      (all, open, list, close) => {
+        const catalogue = JSON.parse(list);
+        for (const texts of Object.values(catalogue.texts))
+          for (const k of Object.keys(texts)) texts[k] = `[${k}]`;
+        return open + JSON.stringify(catalogue) + close;
+      });
     r.respond({status: 200, contentType: 'text/html', body});
   });
   try {
