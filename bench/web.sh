@@ -229,6 +229,19 @@ figures. Medians of three audits; scores out of 100.
 Runs: performance $(all lighthouse performance); total blocking time $(all lighthouse tbt_ms)ms;
 longest task $(all lighthouse longest_ms)ms.
 
+Where the long tasks come from (a Chromium trace and the page's profile
+with the processor slowed 4 ×, page open to the first frame of play, read
+by hand on 2026-12-18 on the loaded machine; not rerun here): the largest
+is the music's decodeAudioData finishing on the page's thread, where its
+95 s of stereo become a 33 MB buffer (0.6-1.3 s, once every other file is
+in); then the help screen's first drawing, the game's start and the
+pictures scaled once to the screen's size (0.5-0.8 s); the first key's
+AudioContext (0.5-2.3 s in this headless browser, which starts its audio
+service then; not in Lighthouse's audit, which presses no key); style
+and layout as the page opens (0.3 s); the cells cut from the play atlas
+(0.2-0.3 s in one task, now in slices of 8 ms but the first cut of an
+atlas, 40-80 ms).
+
 ## The page's encodings
 
 Chosen by size against a difference score (measured once by hand with
