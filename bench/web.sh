@@ -6,7 +6,8 @@
 # frame drawn by a 2D canvas and by WebGL, and the time to draw a frame of
 # play at devicePixelRatio 1, 2 and 3 with the processor slowed 4 x; the
 # requests for a file that never arrives; frames a second in Firefox and
-# WebKitGTK; the goals' figures in one table at the top.
+# WebKitGTK; Lighthouse's mobile audit (its four scores, total blocking
+# time, the longest task); the goals' figures in one table at the top.
 # Usage: bash bench/web.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,8 @@ if [ -z "${WINGMERE_BENCH_X:-}" ]; then
   cc -shared -fPIC -O2 bench/present_stamp.c -o build-perf/present_stamp.so -ldl
   (cd tests/web && [ -d node_modules/puppeteer-core ] ||
     PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  (cd bench && [ -d node_modules/lighthouse ] ||
+    npm ci --no-audit --no-fund --loglevel=error)
   export WINGMERE_BENCH_X=1
   exec xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' bash "$0" "$@"
 fi
@@ -65,6 +68,7 @@ for ((i = 0; i < 3; i++)); do
       echo "engines failed_$engine 1" >>"$raw"
   done
   web "$url/site/?test" fps | record web
+  node bench/web_lighthouse.mjs "$site" | record lighthouse
   web "$url/bench/web_draw.html" draw | record draw
   for k in 1 2 3; do web "$url/site/?test" ratio "$k" | record ratio; done
 done
@@ -206,6 +210,41 @@ other on the page's one thread; about 0.2-0.3 s once the last byte is
 in. Before the scripts were one file the 16 files came in three waves
 (3.4 s). The scene, the other sounds and the music are asked for only
 once the help screen shows.
+
+## Lighthouse's audit
+
+Lighthouse $(node -p 'require("./bench/node_modules/lighthouse/package.json").version')'s mobile audit of a player's first visit
+(bench/web_lighthouse.mjs: the page without its test mode, on the static
+host of the visits above, in Debian's Chromium). Lighthouse simulates its
+mobile profile (a slow 4G network, the processor 4 × slower) from a run
+on the unthrottled machine, so the shared machine's load moves its
+figures. Medians of three audits; scores out of 100.
+
+| figure | web |
+| --- | --- |
+| performance | $(median lighthouse performance) |
+| total blocking time, ms | $(median lighthouse tbt_ms) |
+| longest task, ms | $(median lighthouse longest_ms) |
+| largest contentful paint, ms | $(median lighthouse lcp_ms) |
+| accessibility | $(median lighthouse accessibility) |
+| best practices | $(median lighthouse best_practices) |
+| SEO | $(median lighthouse seo) |
+
+Runs: performance $(all lighthouse performance); total blocking time $(all lighthouse tbt_ms)ms;
+longest task $(all lighthouse longest_ms)ms.
+
+Where the long tasks come from (a Chromium trace and the page's profile
+with the processor slowed 4 ×, page open to the first frame of play, read
+by hand on 2026-12-18 on the loaded machine; not rerun here): the largest
+is the music's decodeAudioData finishing on the page's thread, where its
+95 s of stereo become a 33 MB buffer (0.6-1.3 s, once every other file is
+in); then the help screen's first drawing, the game's start and the
+pictures scaled once to the screen's size (0.5-0.8 s); the first key's
+AudioContext (0.5-2.3 s in this headless browser, which starts its audio
+service then; not in Lighthouse's audit, which presses no key); style
+and layout as the page opens (0.3 s); the cells cut from the play atlas
+(0.2-0.3 s in one task, now in slices of 8 ms but the first cut of an
+atlas, 40-80 ms).
 
 ## The page's encodings
 

@@ -14,7 +14,9 @@ spec = importlib.util.spec_from_file_location(
 site = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(site)
 
-PAGE = ('<link href="favicon.png"><link href="icon-192.png">'
+PAGE = ('<meta content="script-src \'self\' INLINE-SCRIPTS">'
+        '<script>run(1)</script>'
+        '<link href="favicon.png"><link href="icon-192.png">'
         '<link href="wingmere2.js"><link href="wingmere2.wasm">'
         '<link href="HELP-PICTURES"><link href="page.css">'
         '<p>{{loading}}</p><script src="bundle.js"></script>'
@@ -42,10 +44,13 @@ class Filling(unittest.TestCase):
         self.assertIn('<p>lädt</p>', page)
         self.assertIn('{"a":"b"}</script>', page)
         self.assertNotIn('{}</script>', page)
+        # The policy lets the inline script run by the hash of its text.
+        self.assertIn("script-src 'self' 'sha256-P5dbCIPapC+B9Av9xDEVOowdvOywSCeGhetsu4rQ/N8='", page)
 
     def test_each_missing_placeholder_of_the_page_stops_the_build(self):
         cases = [(f'"{n}"', f'"{n}"') for n in site.PAGE_NAMES] + [
             ('"HELP-PICTURES"', 'HELP-PICTURES'),
+            ('INLINE-SCRIPTS', 'INLINE-SCRIPTS'),
             ('<script id="files" type="application/json">{}</script>',
              'id="files"'),
             ('<script id="texts" type="application/json">{}</script>',

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {collectErrors, launch, until} from './browser.mjs';
+import {collectErrors, HelpColour, launch, until} from './browser.mjs';
 
 const url = process.env.WINGMERE_URL;
 let browser;
@@ -187,6 +187,88 @@ test('one failed try of the code and of each atlas still reaches the help ' +
     await page.close();
   }
 });
+
+// The page's own files, each failing once: the page's scripts and its
+// style as the page asks for them, the game's loader script as start.js
+// adds it. Its preload fails before it, as on a lost connection; else the
+// script would take the preload's answer and never be asked for itself.
+const Once = [
+  {file: /^\/bundle\.\w+\.js$/, asked: 2},
+  {file: /^\/page\.\w+\.css$/, asked: 2},
+  {file: /^\/wingmere2\.\w+\.js$/, by: 'script', asked: 3},
+];
+test('one failed try of the page\'s scripts, its style and the game\'s ' +
+     'loader still reaches the help screen', async () => {
+  const asked = Once.map(() => 0), failed = new Set();
+  const page = await open(/\.(js|css)$/, r => {
+    const k = Once.findIndex(({file}) => file.test(new URL(r.url()).pathname));
+    if (k < 0) return r.continue();
+    ++asked[k];
+    if (failed.has(k)) return r.continue();
+    if (!Once[k].by || r.initiator()?.type === Once[k].by) failed.add(k);
+    r.abort();
+  });
+  try {
+    await page.goto(url);
+    await until(page, 'the help screen', HelpColour => {
+      const px = document.getElementById('game').getContext('2d')
+        .getImageData(2, 2, 1, 1).data;
+      return window.wingmereTest?.state === 'help' &&
+             document.getElementById('notice').hidden &&
+             HelpColour.every((v, i) => Math.abs(px[i] - v) <= 2);
+    }, HelpColour);
+    assert.deepEqual(asked, Once.map(f => f.asked), 'requests for each file');
+    // The style came: the page's background, no word of failure.
+    assert.equal(await page.evaluate(
+      () => getComputedStyle(document.body).backgroundColor), 'rgb(17, 17, 17)');
+    assert.equal(await page.$('#stuck'), null);
+  } finally {
+    await page.close();
+  }
+});
+
+// The page's scripts never arrive: the page says so in words over the
+// canvas, never "lädt" alone. Its small script inside the page tries three
+// times, then shows the word at once, in the language asked for; without
+// that script (no script of the page runs) the style sheet shows it, in
+// German, after a few seconds.
+const ScriptsLost = [
+  {how: 'three tries, then the word in the player\'s language',
+   search: '?test&lang=fr', inline: true, tries: 3,
+   word: /^Wingmere-2 n'a pas pu être chargé\. Vérifie la connexion/},
+  {how: 'no script of the page runs: the style sheet shows the word',
+   search: '?test', inline: false, tries: 1,
+   word: /^Wingmere-2 konnte nicht geladen werden\. Prüfe die Verbindung/},
+];
+for (const {how, search, inline, tries, word} of ScriptsLost) {
+  test(`the page's scripts lost for good, ${how}`, async () => {
+    let asked = 0;
+    const page = await open(/^\/($|bundle\.\w+\.js$)/, async r => {
+      if (r.resourceType() !== 'document') {
+        ++asked;
+        return r.abort();
+      }
+      let body = await (await fetch(r.url())).text();
+      if (!inline) body = body.replace(/<script>.*?<\/script>/s, '');
+      r.respond({status: 200, contentType: 'text/html', body});
+    });
+    try {
+      await page.goto(new URL(search, url).href);
+      // What the page shows in the middle of the game's place.
+      const seen = await until(page, 'a word over the canvas', () => {
+        const r = document.getElementById('game').getBoundingClientRect();
+        const top = document.elementFromPoint(r.x + r.width / 2,
+                                              r.y + r.height / 2);
+        return top?.id === 'stuck' && document.body.innerText.includes(
+          top.textContent) && top.textContent;
+      });
+      assert.match(seen, word);
+      assert.equal(asked, tries, 'requests for the page\'s scripts');
+    } finally {
+      await page.close();
+    }
+  });
+}
 
 test('leaving the help screen before the scene has come shows no frame ' +
      'without it', async () => {

@@ -88,6 +88,31 @@ export function picture(path) {
   const at = list.pictures.cells[path];
   return at ? {w: at[0], h: at[1]} : null;
 }
+// Cutting a cell copies its pixels on the page's thread, a millisecond or
+// more on a phone, and an atlas's cells are all asked for at once: the
+// cuts wait in a queue and run in slices of at most SliceMs, between which
+// the browser draws and takes input (else one task of a quarter second or
+// more on a slow phone).
+const SliceMs = 8;
+const queue = [];
+function inTurn(job) {
+  return new Promise((resolve, reject) => {
+    const run = () => {
+      try {
+        resolve(job());
+      } catch (e) {
+        reject(e);
+      }
+    };
+    if (queue.push(run) === 1) setTimeout(runQueue);
+  });
+}
+function runQueue() {
+  const end = performance.now() + SliceMs;
+  do queue.shift()(); while (queue.length && performance.now() < end);
+  if (queue.length) setTimeout(runQueue);
+}
+
 // Promises of bitmaps of the picture's parts, each [x, y, w, h] within
 // it, each kept when its atlas comes; null for a part that cannot be had.
 export function cut(path, rects) {
@@ -97,8 +122,8 @@ export function cut(path, rects) {
       x >= px && y >= py && x + w <= px + pw && y + h <= py + ph);
     if (p?.[0]) await helpIn;
     const bmp = p && await atlasBitmap(p[0]);
-    return bmp ? createImageBitmap(bmp, p[1] + x - p[3], p[2] + y - p[4],
-                                   w, h).catch(() => null)
+    return bmp ? inTurn(() => createImageBitmap(
+      bmp, p[1] + x - p[3], p[2] + y - p[4], w, h)).catch(() => null)
                : null;
   });
 }

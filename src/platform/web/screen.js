@@ -18,6 +18,8 @@ export const firstWait = new Promise(resolve => { waited = resolve; });
 
 const notice = document.getElementById('notice');
 notice.textContent = text('loading');
+// The word the page shows should its scripts never come: they came.
+document.getElementById('stuck').remove();
 
 // The game shows `screen`, one of Screens. While the game waits for the
 // player the notice is gone.

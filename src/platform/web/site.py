@@ -15,6 +15,7 @@ Usage: site.py STAGE WEB SND SITE
   SND    the game's sounds (the effects are sent as they are)
   SITE   the folder to write (emptied first)
 """
+import base64
 import hashlib
 import html
 import json
@@ -163,7 +164,17 @@ def index_page(text, texts, for_scripts, names, files):
             page, f'<script id="{name}" type="application/json">{{}}</script>',
             f'<script id="{name}" type="application/json">{content}</script>',
             'index.html')
-    return page
+    return replaced(page, 'INLINE-SCRIPTS', inline_hashes(page), 'index.html')
+
+
+def inline_hashes(page):
+    """The policy's names for the page's inline scripts (those written as
+    a bare <script>): the hash of each one's text as it stands, so that
+    the page's policy lets those and no other run."""
+    return ' '.join(
+        "'sha256-" + base64.b64encode(hashlib.sha256(
+            body.encode()).digest()).decode() + "'"
+        for body in re.findall(r'<script>(.*?)</script>', page, re.S))
 
 
 def main(stage, web, snd, site):

@@ -67,7 +67,21 @@ async function instantiate(compiled, imports, done) {
   }
 }
 
-// Emscripten's loader, given the code compiled here.
+// Emscripten's loader script, added to the page: true once it has run,
+// null when it did not arrive.
+const loaderRuns = () => new Promise(resolve => {
+  const script = document.createElement('script');
+  script.src = code.script;
+  script.onload = () => resolve(true);
+  script.onerror = () => {
+    script.remove();
+    resolve(null);
+  };
+  document.body.append(script);
+});
+
+// Emscripten's loader, given the code compiled here; its script is tried
+// as the files are.
 function loadCode(compiled) {
   window.Module = {
     print: text => console.log(text),
@@ -81,13 +95,8 @@ function loadCode(compiled) {
     },
     onAbort: crashed,
   };
-  const script = document.createElement('script');
-  script.src = code.script;
-  script.onerror = () => {
-    script.remove();
-    notArrived(code.script).then(() => loadCode(compiled));
-  };
-  document.body.append(script);
+  withTries(code.script, loaderRuns).then(ran => ran ||
+    notArrived(code.script).then(() => loadCode(compiled)));
 }
 
 function start() {
