@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Checks that the game's pictures and sounds are named in one place,
 src/assets.h: no other C or C++ file of the game, the generator or the
-benchmarks spells a path into img/ or snd/, a file name of the list, or
-the sample rate. Usage: asset_names_test.py SOURCE_DIR"""
+benchmarks, nor a script of the page or its build, spells a path into
+img/ or snd/, a file name of the list, or the sample rate. Usage: asset_names_test.py SOURCE_DIR"""
 import pathlib
 import re
 import sys
 
 HOME = 'src/assets.h'
 FOLDERS = ['src', 'tools', 'bench']
-LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
+LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'')
+SOURCES = ('.h', '.cpp', '.c', '.js', '.py')
 RATE = re.compile(r'\b44100\b|\b44\.1\b')
 
 
@@ -27,7 +28,7 @@ def strays(top):
     for folder in FOLDERS:
         for path in sorted((top / folder).rglob('*')):
             rel = path.relative_to(top).as_posix()
-            if path.suffix not in ('.h', '.cpp', '.c') or rel == HOME:
+            if path.suffix not in SOURCES or rel == HOME:
                 continue
             for no, line in enumerate(path.read_text().splitlines(), 1):
                 for lit in LITERAL.findall(line):

@@ -3,8 +3,6 @@
 // pictures cut from two atlases, the sounds fetched and decoded behind the
 // game's back. page.js draws and plays what arrives here. The build
 // lists the files inside the page, under the names the game asks for.
-// The rate every sound of the game is made at.
-export const SampleRate = 44100;
 // Sounds larger than this wait until every other file is in: on a phone's
 // connection the music would hold up what the help screen needs.
 const LaterBytes = 64 * 1024;
@@ -16,6 +14,9 @@ const Tries = 3;
 const PauseMs = 300;
 
 const list = JSON.parse(document.getElementById('files').textContent);
+// The rate every sound of the game is made at, and how many play at once
+// (the game's src/assets.h, through the generator's sounds.json).
+export const {sampleRate: SampleRate, voices: Voices} = list.audio;
 // The game's code, and the test mode's module (fetched in that mode only).
 export const code = list.code;
 export const testModule = list.test;

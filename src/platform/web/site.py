@@ -24,14 +24,6 @@ import re
 import shutil
 import sys
 
-# The game's sounds, by the paths it asks for, and where each comes from.
-SOUNDS = {
-    'snd/Hit.ogg': 'SND/Hit.ogg',
-    'snd/W_Hit.ogg': 'SND/W_Hit.ogg',
-    'snd/Catched.ogg': 'SND/Catched.ogg',
-    'snd/Double.ogg': 'SND/Double.ogg',
-    'snd/Music.ogg': 'WEB/Music.ogg',
-}
 # Files of the build folder, sent as they are.
 STAGED = ['wingmere2.js', 'wingmere2.wasm', 'page.css', 'bundle.js',
           'page_test.js']
@@ -108,8 +100,11 @@ def put_files(folder, stage, web, snd):
         folder.put(web / name)
     index = json.loads((web / 'pictures.json').read_text())
     atlases = [folder.put(web / f'{name}.webp') for name in index['atlases']]
+    # The game's sounds, by the paths it asks for, each from where the
+    # generator's list (sounds.json, from src/assets.h) says.
+    audio = json.loads((web / 'sounds.json').read_text())
     sounds = {}
-    for path, src in SOUNDS.items():
+    for path, src in audio['sounds'].items():
         where, _, name = src.partition('/')
         sounds[path] = folder.put({'SND': snd, 'WEB': web}[where] / name,
                                   path.replace('/', '-'))
@@ -118,7 +113,9 @@ def put_files(folder, stage, web, snd):
                      'wasm': names['wingmere2.wasm']},
             'test': names['page_test.js'],
             'pictures': {'atlases': atlases, 'cells': index['pictures']},
-            'sounds': sounds}
+            'sounds': sounds,
+            'audio': {'sampleRate': audio['sampleRate'],
+                      'voices': audio['voices']}}
 
 
 def manifest(text, texts, names):

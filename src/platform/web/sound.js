@@ -2,9 +2,9 @@
 // handles. The files arrive and decode through files.js, ahead of the audio
 // context, which the browser lets run only after the player's first key,
 // touch or click.
-import {SampleRate, sound} from './files.js';
+import {SampleRate, sound, Voices} from './files.js';
 
-const MaxPlays = 32;  // sounds heard at once, as in the desktop mixer
+const MaxPlays = Voices;  // sounds heard at once, as in the desktop mixer
 
 let audio = null;
 const plays = new Map();
