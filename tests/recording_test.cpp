@@ -181,7 +181,8 @@ TEST(Recording, EachBrokenFileNamesItsFault) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Parse(c.bytes).error, c.error);
     // Both languages say it.
-    EXPECT_NE(std::string(RecordingErrorText(c.error)).find('\n'), std::string::npos);
+    EXPECT_NE(std::string(RecordingErrorText(c.error)).find('\n'),
+              std::string::npos);
   }
 }
 
@@ -225,14 +226,10 @@ TEST(Recording, ContentsAreCheckedBeyondTheChecksum) {
     RecordingError error;
   };
   const Known known[] = {
-      {2, 9, RecordingError::None},
-      {2, 10, RecordingError::Damaged},
-      {3, 10, RecordingError::None},
-      {3, 11, RecordingError::Damaged},
-      {4, 11, RecordingError::None},
-      {4, 12, RecordingError::Damaged},
-      {5, 12, RecordingError::None},
-      {5, 13, RecordingError::Damaged},
+      {2, 9, RecordingError::None},  {2, 10, RecordingError::Damaged},
+      {3, 10, RecordingError::None}, {3, 11, RecordingError::Damaged},
+      {4, 11, RecordingError::None}, {4, 12, RecordingError::Damaged},
+      {5, 12, RecordingError::None}, {5, 13, RecordingError::Damaged},
   };
   for (const Known& k : known) {
     SCOPED_TRACE(testing::Message()
