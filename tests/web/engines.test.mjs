@@ -16,7 +16,11 @@ import {serve} from './static_server.mjs';
 const site = process.env.WINGMERE_SITE;
 const engines = (process.env.WINGMERE_ENGINES || Engines.join(',')).split(',');
 const Butterfly = /^img\/\d+\.png$/;
-const Msg2 = glassText('de');
+// Each engine's browser is set to Polish, with nothing chosen in the page:
+// the page speaks Polish (its <html lang> and its menu too), and so does
+// the game's box. Chromium's German page has tests of its own.
+const Language = 'pl';
+const Msg2 = glassText(Language);
 const HoldMs = 1200;  // longer than any engine's long-press delay
 
 // Runs `act`; an engine that cannot take it skips the test, saying why.
@@ -37,7 +41,7 @@ for (const name of engines) {
     before(async () => {
       started = Date.now();
       server = await serve(site);
-      e = await openEngine(name);
+      e = await openEngine(name, {language: Language});
       console.log(`${name}: ${e.version}`);
       await e.goto(server.url + '?test');
     });
@@ -91,8 +95,13 @@ for (const name of engines) {
       assert.deepEqual(await e.eval(() => window.pageErrors), [],
                        `${name}: the page reported errors`);
 
-    step('the help screen shows every species', async () => {
+    step('the help screen shows every species, the page in Polish',
+         async () => {
       await state('help');
+      const spoken = await e.eval(() => ({
+        lang: document.documentElement.lang,
+        menu: document.getElementById('language').value}));
+      assert.deepEqual(spoken, {lang: Language, menu: Language}, name);
       assert.ok(clear(await pixels(2, 2, 1, 1)), `${name}: corner not clear`);
       const [strips, L] = await e.eval(re => [new Set(wingmereTest.draws
         .map(d => d.path).filter(p => new RegExp(re).test(p))).size, Layout],
@@ -231,39 +240,3 @@ for (const name of engines) {
   });
 }
 
-// A browser set to Polish, with nothing chosen in the page: the page speaks
-// Polish (its <html lang> and its menu too), and so does the game's box.
-for (const name of engines) {
-  test(`${name}: a browser set to Polish gets the game in Polish`,
-       async () => {
-    const server = await serve(site);
-    let e;
-    try {
-      e = await openEngine(name, {language: 'pl'});
-      await e.goto(server.url + '?test');
-      await e.until('the help screen',
-                    () => window.wingmereTest?.state === 'help', undefined,
-                    120);
-      const page = await e.eval(() => ({
-        lang: document.documentElement.lang,
-        menu: document.getElementById('language').value}));
-      assert.deepEqual(page, {lang: 'pl', menu: 'pl'}, name);
-      await e.key('a');
-      await e.until('play', () => window.wingmereTest.state === 'play');
-      const at = await e.eval(([x, y]) => {
-        const b = document.getElementById('game').getBoundingClientRect();
-        return [b.left + x * b.width / Layout.CanvasW,
-                b.top + y * b.height / Layout.CanvasH];
-      }, [545, 422]);
-      await e.click(...at);
-      const box = await e.until('the box', () => wingmereTest.box);
-      assert.equal(box.text, glassText('pl'), `${name}: the box's text`);
-      const shown = await e.eval(
-          () => document.getElementById('box').textContent);
-      assert.ok(shown.includes(glassText('pl')), `${name}: shows ${shown}`);
-    } finally {
-      await e?.close();
-      await server.close();
-    }
-  });
-}
