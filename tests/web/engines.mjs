@@ -163,17 +163,21 @@ function startXvfb() {
 
 const WebDriverKeys = {Enter: '\uE007', Escape: '\uE00C'};
 
-// WebKitGTK's browser speaks the language of its process's locale, and one
-// that is not there counts as English. The locale is made for it in a
-// folder of its own (localedef, from Debian's locales), so the machine's
-// are left as they are: the environment that gives the browser `language`.
+// WebKitGTK's browser speaks the language of its process's locale (its
+// character type's), and one that is not there counts as English. The
+// locale is made for it in a folder of its own (localedef, from Debian's
+// locales), so the machine's are left as they are; only LC_CTYPE names it,
+// so numbers are still read and written as in C by the libraries beneath
+// (GStreamer among them). The environment that gives the browser
+// `language`.
 const Territory = {en: 'GB', cs: 'CZ'};
 function localeOf(language) {
   const name = `${language}_${Territory[language] ?? language.toUpperCase()}`;
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'wingmere-locale-'));
   execFileSync('localedef', ['-i', name, '-f', 'UTF-8',
                              path.join(dir, `${name}.UTF-8`)]);
-  return {LOCPATH: dir, LC_ALL: `${name}.UTF-8`, LANGUAGE: language};
+  return {LOCPATH: dir, LC_ALL: '', LANG: 'C.UTF-8',
+          LC_CTYPE: `${name}.UTF-8`, LANGUAGE: language};
 }
 
 async function webkitEngine(language) {
