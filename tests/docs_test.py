@@ -104,10 +104,11 @@ NAME = r'[\w-]+\.(?:h|cpp|js|mjs|json|html|css|py|cmake|txt|webmanifest|md|sh)'
 
 
 def tree_files(top):
-    """Every file of the tree by its path, leaving out git's and builds'."""
+    """Every file of the tree by its path, leaving out git's, builds' and
+    Python's compiled modules (a test that imports site.py leaves them)."""
     for folder, dirs, files in os.walk(top):
         dirs[:] = [d for d in dirs if not d.startswith(('.', 'build')) and
-                   d != 'node_modules']
+                   d not in ('node_modules', '__pycache__')]
         for f in files:
             yield (pathlib.Path(folder) / f).relative_to(top)
 

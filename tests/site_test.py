@@ -8,6 +8,9 @@ import pathlib
 import sys
 import unittest
 
+# The page's build folder stays as git has it: no compiled module beside it.
+sys.dont_write_bytecode = True
+
 TOP = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else '.')
 spec = importlib.util.spec_from_file_location(
     'site_builder', TOP / 'src/platform/web/site.py')
