@@ -15,6 +15,12 @@ namespace {
 // pixels from the click: the squared distance stays below this.
 constexpr double ReachSq = double{layout::NetReach} * layout::NetReach;
 
+// The squared distance from (x, y) to a butterfly's rest point, each square
+// as a power of 2.0, as the click's rule measures it.
+double DistSq(int x, int y, const TBfly& b) {
+  return std::pow(x - b.x, 2.0) + std::pow(y - b.y, 2.0);
+}
+
 // Takes one collected butterfly away at random. Only called with CollCnt > 0,
 // so the draw always ends.
 void Penalty() {
@@ -36,7 +42,7 @@ std::array<int, 2> AimOfPress(int x, int y, int reach) {
   for (int i = 0; i < BflyCnt; ++i) {
     const TBfly* b = Bflys[i].get();
     if (!b || !IsResting(*b)) continue;
-    const double d = std::pow(x - b->x, 2.0) + std::pow(y - b->y, 2.0);
+    const double d = DistSq(x, y, *b);
     if (d < nearest_d) {
       nearest = b;
       nearest_d = d;
@@ -63,7 +69,7 @@ void HandleClick(int x, int y) {
   for (int i = 0; i < cnt; ++i) {
     TBfly* b = Bflys[i].get();
     if (!b || !IsResting(*b)) continue;
-    double d = std::pow(x - b->x, 2.0) + std::pow(y - b->y, 2.0);
+    const double d = DistSq(x, y, *b);
     if (!(d < ReachSq)) continue;
 
     int j = 0;
