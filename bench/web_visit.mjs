@@ -6,7 +6,10 @@
 //            1,474.56 kbit/s down, 675 kbit/s up, the processor slowed
 //            4 x): ms from opening to the help screen, bytes and requests
 //            before it, bytes of the whole visit (until the service worker
-//            has stored the game)
+//            has stored the game); then a key leaves the help screen: the
+//            longest task on the page's thread begun from the help screen
+//            on until the first frame of play, and how many over 50 ms
+//            (the one that draws the help screen counts with the load)
 //   offline  a first visit unthrottled, then the server stopped and the
 //            page opened again: ms to the help screen on the second visit
 //   lost     each atlas in turn never arrives (every request for it fails):
@@ -24,6 +27,7 @@ const help = page => wait(page, () => window.wingmereTest?.state === 'help');
 const stored = page => wait(page, () => !!navigator.serviceWorker.controller);
 
 try {
+  if (mode === 'mobile') await warmAudio();
   const page = await browser.newPage();
   await page.setViewport({width: 863, height: 600});
   const cdp = await page.target().createCDPSession();
@@ -41,7 +45,7 @@ try {
     });
   }
   if (mode === 'mobile') {
-    await page.evaluateOnNewDocument(seeHelp);
+    await page.evaluateOnNewDocument(seeHelp, HelpColour);
     await page.goto(server.url, {waitUntil: 'domcontentloaded',
                                  timeout: 120000});
     await wait(page, () => window.helpSeenAt);
@@ -65,10 +69,16 @@ try {
               ms: at};
     });
     await stored(page);
+    await page.keyboard.press('Space');
+    await wait(page, () => window.playSeenAt);
+    const tasks = await page.evaluate(() => window.longTasks.filter(
+      t => t.start >= window.helpSeenAt && t.start < window.playSeenAt));
     console.log(`help_ms=${before.ms.toFixed(1)} ` +
                 `help_kb=${(before.b / 1024).toFixed(1)} ` +
                 `help_requests=${before.n} ` +
-                `visit_kb=${(bytes / 1024).toFixed(1)} visit_requests=${requests}`);
+                `visit_kb=${(bytes / 1024).toFixed(1)} visit_requests=${requests} ` +
+                `play_longest_ms=${Math.max(0, ...tasks.map(t => t.ms))} ` +
+                `play_long_tasks=${tasks.length}`);
   } else if (mode === 'lost') {
     const most = Math.max(await lost(page, 'help', false),
                           await lost(await browser.newPage(), 'play', true));
@@ -90,13 +100,42 @@ try {
 
 // Run in the page as it opens: notes the page's time when its notice goes,
 // which the page does once the help screen is drawn (the test mode's hooks
-// are not there to tell, and would cost a round trip of their own).
-function seeHelp() {
+// are not there to tell, and would cost a round trip of their own); then
+// when the canvas first shows other than the help screen's colour, read
+// once a frame; and every task over 50 ms on the page's thread.
+function seeHelp(help) {
   new MutationObserver(() => {
     if (document.getElementById('notice')?.hidden)
       window.helpSeenAt ??= performance.now();
   }).observe(document, {attributes: true, attributeFilter: ['hidden'],
                         subtree: true});
+  window.longTasks = [];
+  new PerformanceObserver(list => window.longTasks.push(
+    ...list.getEntries().map(e => ({start: e.startTime,
+                                    ms: Math.round(e.duration)}))))
+    .observe({type: 'longtask', buffered: true});
+  const look = () => {
+    const canvas = document.getElementById('game');
+    if (window.helpSeenAt && canvas) {
+      const px = canvas.getContext('2d').getImageData(2, 2, 1, 1).data;
+      if (help.some((v, i) => Math.abs(v - px[i]) > 2))
+        window.playSeenAt = performance.now();
+    }
+    if (!window.playSeenAt) requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}
+
+// The first audio context a browser makes starts its audio service, which
+// on a machine without a sound device (as here) takes a third of a second
+// on the page's thread, every later context a few ms; a phone's is always
+// up. Started once in a page of its own, so that the first key's context
+// costs what a player's would.
+async function warmAudio() {
+  const page = await browser.newPage();
+  await page.goto(server.url + 'manifest.webmanifest');
+  await page.evaluate(() => new AudioContext().close());
+  await page.close();
 }
 
 // Requests for the atlas pictures-NAME until the game's message says
