@@ -110,9 +110,59 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.closeAll(); });
 
-// A page on an emulated device, at the help screen.
-const open = device =>
-  openAtHelp(browser, url, page => page.emulate(KnownDevices[device]));
+// A page on an emulated device, at the help screen. The media elements
+// the page plays (the music) are kept in `played`.
+const open = device => openAtHelp(browser, url, async page => {
+  await page.emulate(KnownDevices[device]);
+  await page.evaluateOnNewDocument(() => {
+    window.played = [];
+    const play = HTMLMediaElement.prototype.play;
+    HTMLMediaElement.prototype.play = function() {
+      if (!played.includes(this)) played.push(this);
+      return play.call(this);
+    };
+  });
+});
+// Whether the music plays: one media element playing, from memory.
+const music = page => page.evaluate(() => played
+  .filter(m => !m.paused && m.src.startsWith('blob:')).length);
+
+// Run in the page: the rows of the scene, as the canvas shows it, that
+// differ in most of their pixels from the scene's picture scaled in one go
+// (butterflies and the net cover a part of some rows). The page scales the
+// scene once, a band of rows at a time; a band lost, shifted or left out
+// shows here.
+async function sceneRowsAmiss() {
+  const game = document.getElementById('game');
+  const k = game.width / Layout.CanvasW;
+  if (window.sceneWant?.k !== k) {
+    const list = JSON.parse(document.getElementById('files').textContent);
+    const [w, h, [[atlas, ax, ay]]] = list.pictures.cells['img/Bckg.png'];
+    const bytes = await (await fetch(list.pictures.atlases[atlas].file)).blob();
+    const ref = document.createElement('canvas');
+    ref.width = Math.round(w * k);
+    ref.height = Math.round(h * k);
+    const rx = ref.getContext('2d');
+    rx.imageSmoothingQuality = 'high';
+    rx.drawImage(await createImageBitmap(bytes, ax, ay, w, h), 0, 0,
+                 ref.width, ref.height);
+    // The field only: the panel lies over the scene's right edge.
+    const cw = Math.floor(Layout.FieldW * k);
+    const ch = Math.min(ref.height, game.height);
+    window.sceneWant = {k, cw, ch, px: rx.getImageData(0, 0, cw, ch).data};
+  }
+  const {cw, ch, px: want} = window.sceneWant;
+  const shown = game.getContext('2d').getImageData(0, 0, cw, ch).data;
+  const amiss = [];
+  for (let y = 0; y < ch; ++y) {
+    let off = 0;
+    for (let i = y * cw * 4; i < (y + 1) * cw * 4; i += 4)
+      if (Math.abs(shown[i] - want[i]) + Math.abs(shown[i + 1] - want[i + 1]) +
+          Math.abs(shown[i + 2] - want[i + 2]) > 24) ++off;
+    if (off > 0.7 * cw) amiss.push(y);
+  }
+  return amiss.length ? amiss : null;
+}
 const tap = async (page, x, y) => page.touchscreen.tap(...await point(page, x, y));
 const frames = page => page.evaluate(() => wingmereTest.frames);
 const framesPast = (page, n, k = 10) =>
@@ -197,6 +247,18 @@ describe('on a tablet', () => {
     assert.ok(clear < px.length / 40, `scene drawn (${clear} clear pixels)`);
   });
 
+  test('the scene is drawn whole at the screen\'s scale', async () => {
+    // Until the page's own copy at this scale is made, the scene is drawn
+    // scaled as it is, which may differ a little: wait for a frame
+    // without rows amiss.
+    await page.evaluate(`window.sceneRowsAmiss = ${sceneRowsAmiss}`);
+    await until(page, 'the scene drawn whole',
+                async () => !(await sceneRowsAmiss())).catch(async e => {
+      const rows = await page.evaluate(() => sceneRowsAmiss());
+      throw new Error(`${e.message}; rows amiss: ${rows?.slice(0, 20)}`);
+    });
+  });
+
   test('far taps move the net there and startle nobody', async () => {
     await watchFrames(page, Butterfly);
     await until(page, 'a swarm', () => seen.butterflies > 0);
@@ -244,6 +306,8 @@ describe('on a tablet', () => {
   test('a hidden page draws nothing and suspends its sound; it resumes',
        async () => {
     assert.equal(await page.evaluate(() => wingmereTest.audio()), 'running');
+    await until(page, 'the music', () => played.some(
+      m => !m.paused && m.src.startsWith('blob:')));
     const other = await browser.newPage();
     let at;
     try {
@@ -260,6 +324,7 @@ describe('on a tablet', () => {
         frames: wingmereTest.frames, audio: wingmereTest.audio()}));
       assert.equal(still.frames, at.frames, 'frames drawn while hidden');
       assert.equal(still.audio, 'suspended');
+      assert.equal(await music(page), 0, 'the music plays on while hidden');
       assert.equal(differ(canvas, await patch(page, 400, 300, 400)), 0,
                    'the canvas changed while hidden');
     } finally {
@@ -272,6 +337,8 @@ describe('on a tablet', () => {
       audio: wingmereTest.audio(), clock: Wingmere.now(),
       since: performance.now()}));
     assert.equal(back.audio, 'running');
+    await until(page, 'the music again', () => played.some(
+      m => !m.paused && m.src.startsWith('blob:')));
     assert.ok(back.clock - at.clock < back.since - at.since - 400,
               'the game\'s clock went on while hidden');
   });

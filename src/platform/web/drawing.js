@@ -1,7 +1,7 @@
 // The canvas: the pictures' cells, tinted and scaled copies of them, the
 // game's drawings at the screen's own resolution, and the frame kept under
 // an open box. The canvas's size comes from the game's header, as `Layout`.
-import {cut as cutFile} from './files.js';
+import {cut as cutFile, forHelp, inTurn, nextTask, picture} from './files.js';
 import {Layout} from './layout.js';
 import {firstWait, holdWord} from './screen.js';
 
@@ -45,6 +45,7 @@ function resizeBacking(w, h) {
   sized = new WeakMap();
   smooth = true;  // a resized canvas starts from the default state
   if (old) ctx.drawImage(old, 0, 0, w, h);
+  for (const id of upright) prescale(id);
 }
 function fitBacking() {
   const r = canvas.getBoundingClientRect();
@@ -91,18 +92,61 @@ function source(cell, r, g, b) {
   return c;
 }
 
+// A copy of `src` at the canvas's scale, made at once on first use. The
+// cells drawn upright at their own size in nearly every frame (the scene,
+// the panel, the net, the badges, what the help screen shows) have theirs
+// made ahead, in slices while the player reads (`prescale`); until one is
+// done such a cell is drawn scaled as it is.
 function atScreenSize(src) {
   let c = sized.get(src);
-  if (!c) {
-    c = document.createElement('canvas');
-    c.width = Math.max(1, Math.round(src.width * kx));
-    c.height = Math.max(1, Math.round(src.height * ky));
-    const cx = c.getContext('2d');
-    cx.imageSmoothingQuality = 'high';
-    cx.drawImage(src, 0, 0, c.width, c.height);
+  if (c === undefined) {
+    c = scaledCanvas(src);
+    scaleRows(src, c, 0, c.height);
     sized.set(src, c);
   }
+  return c;  // null while made ahead
+}
+function scaledCanvas(src) {
+  const c = document.createElement('canvas');
+  c.width = Math.max(1, Math.round(src.width * kx));
+  c.height = Math.max(1, Math.round(src.height * ky));
   return c;
+}
+// Rows [y0, y1) of `c`, the copy of `src`: the source is read a few rows
+// beyond them, so that the filter sees across the seam as it would drawing
+// the whole.
+const SeamRows = 4;
+function scaleRows(src, c, y0, y1) {
+  const cx = c.getContext('2d');
+  cx.imageSmoothingQuality = 'high';
+  const k = c.height / src.height;
+  const s0 = Math.max(0, Math.floor(y0 / k) - SeamRows);
+  const s1 = Math.min(src.height, Math.ceil(y1 / k) + SeamRows);
+  cx.save();
+  cx.beginPath();
+  cx.rect(0, y0, c.width, y1 - y0);
+  cx.clip();
+  cx.drawImage(src, 0, s0, src.width, s1 - s0, 0, s0 * k, c.width,
+               (s1 - s0) * k);
+  cx.restore();
+}
+// Rows of a copy made in one slice: about 40,000 pixels, a few ms on a
+// slow phone.
+const SlicePixels = 40000;
+const upright = new Set();  // cells whose copies are made ahead
+function prescale(id) {
+  const src = cells[id];
+  if (!src || sized.has(src)) return;
+  const c = scaledCanvas(src), made = sized;
+  made.set(src, null);
+  const rows = Math.max(1, Math.floor(SlicePixels / c.width));
+  const bands = [];
+  for (let y = 0; y < c.height; y += rows)
+    bands.push(inTurn(() => made === sized &&
+                      scaleRows(src, c, y, Math.min(c.height, y + rows))));
+  Promise.all(bands).then(() => {
+    if (made === sized) sized.set(src, c);
+  }, () => made.delete(src));
 }
 
 function filter(on) {
@@ -130,6 +174,7 @@ function fill(id, w, bmp) {
   }
   cells[id] = bmp;
   waiting.delete(id);
+  if (upright.has(id)) prescale(id);
   return true;
 }
 // The picture's cells, each [x, y, w, h] within it, as new cells at once;
@@ -139,6 +184,13 @@ function fill(id, w, bmp) {
 export function cutCells(path, rects) {
   const ids = rects.map(() => cells.push(null) - 1);
   ids.forEach((id, i) => waiting.set(id, {path, rect: rects[i], ready: null}));
+  const whole = picture(path);
+  ids.forEach((id, i) => {
+    const [x, y, w, h] = rects[i];
+    if (forHelp(path, rects[i]) ||
+        (rects.length === 1 && !x && !y && w === whole?.w && h === whole?.h))
+      upright.add(id);
+  });
   return ids;
 }
 function cut(id, w) {
@@ -151,7 +203,11 @@ firstWait.then(() => setTimeout(() => {
 }));
 // True once every cell of `ids` has its pixels, false when one never will.
 // A hold of more than a moment is told on the page, the canvas still seen.
+// The game asks picture by picture: the first ask for a cell of the help
+// screen has them all cut, in one go of slices rather than a go each.
 export async function arrived(ids) {
+  if (!ids.some(id => waiting.has(id))) return ids.every(id => !!cells[id]);
+  for (const [id, w] of waiting) if (forHelp(w.path, w.rect)) cut(id, w);
   const all = Promise.all(ids.map(id => {
     const w = waiting.get(id);
     return w ? cut(id, w) : !!cells[id];
@@ -160,6 +216,8 @@ export async function arrived(ids) {
   const ok = (await all).every(Boolean);
   clearTimeout(word);
   holdWord(false);
+  // The game draws on in a task of its own, not in the cuts' slice.
+  await nextTask();
   return ok;
 }
 export function makeCell(rgba, w, h) {
@@ -190,8 +248,11 @@ export function draw(cell, x, y, hx, hy, deg, sx, sy, r, g, b) {
     // Upright and unscaled (the scene, the panel, the net): a copy
     // already at the screen's size is only copied onto whole pixels.
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.drawImage(atScreenSize(src), Math.round(kx * (x - hx)),
-                  Math.round(ky * (y - hy)));
+    const dx = Math.round(kx * (x - hx)), dy = Math.round(ky * (y - hy));
+    const copy = atScreenSize(src);
+    if (copy) ctx.drawImage(copy, dx, dy);
+    else ctx.drawImage(src, dx, dy, Math.round(src.width * kx),
+                       Math.round(src.height * ky));
     return;
   }
   place(x, y, deg, sx, sy);

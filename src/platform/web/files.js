@@ -25,6 +25,16 @@ export const hooks = {arrived: () => {}, lost: () => {}};
 const files = new Map();  // path to the promise of its bytes or null
 let arrived = 0;
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+// A promise kept soon, in a task of its own, so that what follows it is
+// not one long task with what came before. (A timer of 0 ms waits 4 ms or
+// more once timers nest.)
+const hop = new MessageChannel();
+const hops = [];
+hop.port1.onmessage = () => hops.shift()();
+export const nextTask = () => new Promise(resolve => {
+  hops.push(resolve);
+  hop.port2.postMessage(0);
+});
 
 // The first answer of `attempt` (a fetch and what is made of it) that is
 // not null, or null after Tries tries; what failed is told on the console.
@@ -89,14 +99,21 @@ export function picture(path) {
   const at = list.pictures.cells[path];
   return at ? {w: at[0], h: at[1]} : null;
 }
+// Whether the help screen's atlas holds this part of the picture: the
+// help screen draws it upright.
+export function forHelp(path, [x, y, w, h]) {
+  return (list.pictures.cells[path]?.[2] ?? []).some(
+    ([atlas, , , px, py, pw, ph]) => atlas === 0 && x >= px && y >= py &&
+      x + w <= px + pw && y + h <= py + ph);
+}
 // Cutting a cell copies its pixels on the page's thread, a millisecond or
 // more on a phone, and an atlas's cells are all asked for at once: the
-// cuts wait in a queue and run in slices of at most SliceMs, between which
-// the browser draws and takes input (else one task of a quarter second or
-// more on a slow phone).
+// cuts (and the copies drawing.js makes of them) wait in a queue and run
+// in slices of at most SliceMs, between which the browser draws and takes
+// input (else one task of a quarter second or more on a slow phone).
 const SliceMs = 8;
 const queue = [];
-function inTurn(job) {
+export function inTurn(job) {
   return new Promise((resolve, reject) => {
     const run = () => {
       try {
@@ -150,6 +167,10 @@ export function prefetch(codeIn, firstWait) {
 // Sounds: a handle at once; the file arrives and decodes meanwhile on the
 // browser's own threads. A sound that does not arrive is fetched again
 // when a new game asks for it; one that cannot be decoded stays silent.
+// A long sound (the music) is not decoded whole: its samples would fill
+// tens of megabytes, copied on the page's thread in one task of a tenth
+// of a second or more on a phone. It plays from its bytes in memory as a
+// media element, which decodes as it plays.
 const sounds = [null];
 const soundOf = new Map();  // path to handle
 let decoder = null;
@@ -157,18 +178,24 @@ let decoder = null;
 export function loadSound(path) {
   let id = soundOf.get(path);
   if (id && !sounds[id].lost) return id;
-  const snd = {buffer: null, failed: false, lost: false, ready: null};
+  const snd = {buffer: null, stream: null, failed: false, lost: false,
+               ready: null};
   if (id) {
     sounds[id] = snd;
   } else {
     id = sounds.push(snd) - 1;
     soundOf.set(path, id);
   }
+  const long = (list.sounds[path]?.size ?? 0) > LaterBytes;
   const arrival = restIn.then(() => fetchBytes(url(path)));
   snd.ready = arrival.then(async bytes => {
     if (!bytes) {
       snd.failed = snd.lost = true;
       hooks.lost(path);
+      return;
+    }
+    if (long) {
+      snd.stream = URL.createObjectURL(new Blob([bytes], {type: 'audio/ogg'}));
       return;
     }
     decoder ??= new OfflineAudioContext(2, 1, SampleRate);

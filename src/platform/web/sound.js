@@ -1,7 +1,7 @@
-// Sound: the plays of the game's sounds on Web Audio and their channel
-// handles. The files arrive and decode through files.js, ahead of the audio
-// context, which the browser lets run only after the player's first key,
-// touch or click.
+// Sound: the plays of the game's sounds on Web Audio (the music as a media
+// element) and their channel handles. The files arrive and decode through
+// files.js, ahead of the audio context, which the browser lets run only
+// after the player's first key, touch or click.
 import {SampleRate, sound, Voices} from './files.js';
 
 const MaxPlays = Voices;  // sounds heard at once, as in the desktop mixer
@@ -47,6 +47,7 @@ export function setMuted(on) {
 
 // Never throws: a browser that refuses sound still lets the key or touch
 // that asked for it reach the game. A muted page makes no context at all.
+// A long sound the browser held back until a press plays from this one.
 export function startAudio() {
   if (muted) return;
   try {
@@ -56,14 +57,24 @@ export function startAudio() {
   } catch (e) {
     console.warn(`Wingmere-2 plays without sound: ${e.message}`);
   }
+  if (!document.hidden) resumeStreams();
 }
 
 // A hidden page is silent; it sounds again where it stopped.
 export function pauseAudio() {
   if (audio?.state === 'running') audio.suspend().catch(() => {});
+  for (const p of plays.values()) p.src?.element?.pause();
 }
 export function resumeAudio() {
-  if (!muted && audio?.state === 'suspended') audio.resume().catch(() => {});
+  if (muted) return;
+  if (audio?.state === 'suspended') audio.resume().catch(() => {});
+  resumeStreams();
+}
+function resumeStreams() {
+  for (const p of plays.values()) {
+    const el = p.src?.element;
+    if (el?.paused && !el.ended) el.play().catch(() => {});
+  }
 }
 
 // A sound's handle comes at once; a play asked for before the sound is
@@ -87,6 +98,7 @@ export function play(snd) {
   plays.set(chn, p);
   const start = () => {
     if (plays.get(chn) !== p) return;  // stopped while it came
+    if (s.stream) return stream(s, chn, p);
     if (!s.buffer) return plays.delete(chn);
     p.src = audio.createBufferSource();
     p.src.buffer = s.buffer;
@@ -95,8 +107,34 @@ export function play(snd) {
     p.src.start();
     p.end = audio.currentTime + s.buffer.duration;
   };
-  if (s.buffer) start(); else s.ready.then(start);
+  if (s.buffer || s.stream) start(); else s.ready.then(start);
   return chn;
+}
+
+// A long sound plays as a media element. One the browser holds back (no
+// press yet, as a phone may rule) counts as playing and starts with the
+// next press, so that the game does not ask for it again every frame.
+function stream(s, chn, p) {
+  const el = new Audio(s.stream);
+  p.src = {
+    element: el,
+    stop() {
+      el.onended = el.onerror = null;
+      el.pause();
+      el.removeAttribute('src');
+      el.load();  // lets the element's decoder go
+    },
+  };
+  el.onended = () => plays.delete(chn);
+  el.onloadedmetadata = () => {
+    p.end = audio.currentTime + el.duration;
+  };
+  el.onerror = () => {
+    s.failed = true;  // asked for again, it would fail every frame
+    plays.delete(chn);
+    console.warn('Wingmere-2: die Musik lässt sich nicht abspielen.');
+  };
+  if (!document.hidden) el.play().catch(() => {});
 }
 export function playing(chn) {
   return plays.has(chn) ? 1 : 0;

@@ -2,7 +2,7 @@
 // browser, then fetches the game's code. Whatever fails to arrive is told
 // in words a screen reader reads too, with a button that fetches it again;
 // the page never waits for ever on "lädt".
-import {code, hooks, prefetch, withTries} from './files.js';
+import {code, hooks, nextTask, prefetch, withTries} from './files.js';
 import {ready} from './page.js';
 import {arrived, fail, firstWait} from './screen.js';
 import {text} from './texts.js';
@@ -60,8 +60,12 @@ const compile = () => withTries(code.wasm, async () => {
 async function instantiate(compiled, imports, done) {
   for (;;) {
     const module = await compiled;
-    if (module) return done(await WebAssembly.instantiate(module, imports),
-                            module);
+    if (module) {
+      const instance = await WebAssembly.instantiate(module, imports);
+      // The game starts in a task of its own, not after the loader's.
+      await nextTask();
+      return done(instance, module);
+    }
     await notArrived(code.wasm);
     compiled = compile();
   }
