@@ -150,6 +150,10 @@ frames a second unthrottled; Firefox and WebKitGTK draw in software here.
 | frames a second in play, Chromium | $(median web fps) | 59.5 – 60.5 | $(ok "$(median web fps) >= 59.5 && $(median web fps) <= 60.5") |
 | frames a second in play, Firefox | $fps_ff | measured | – |
 | frames a second in play, WebKitGTK | $fps_wk | measured | – |
+| longest task begun from the help screen to the first frame of play, mobile profile, ms | $(median mobile play_longest_ms) | ≤ 50 | $(ok "$(median mobile play_longest_ms) <= 50") |
+| Lighthouse mobile performance | $(median lighthouse performance) | ≥ 95 | $(ok "$(median lighthouse performance) >= 95") |
+| Lighthouse total blocking time, ms | $(median lighthouse tbt_ms) | ≤ 200 | $(ok "$(median lighthouse tbt_ms) <= 200") |
+| Lighthouse accessibility, best practices, SEO | $(median lighthouse accessibility), $(median lighthouse best_practices), $(median lighthouse seo) | 100, 100, 100 | $(ok "$(median lighthouse accessibility) + $(median lighthouse best_practices) + $(median lighthouse seo) >= 300") |
 
 Runs: Firefox $(all engines fps_firefox); WebKitGTK $(all engines fps_webkit).
 Runs the driver failed and that were left out: Firefox $(all engines failed_firefox | wc -w), WebKitGTK $(all engines failed_webkit | wc -w).
@@ -196,6 +200,16 @@ the unthrottled machine.
 Runs: mobile to help $(all mobile help_ms)ms; before help $(all mobile help_kb)KB;
 whole visit $(all mobile visit_kb)KB; second visit $(all visit offline_help_ms)ms.
 
+Then, once the service worker has stored the game, a key leaves the help
+screen. Tasks over 50 ms on the page's thread begun from the help screen
+on until the first frame of play (the task that draws the help screen
+counts with the load), by the page's own long task timing: the longest
+$(all mobile play_longest_ms)ms; how many $(all mobile play_long_tasks). The
+browser's audio service is started in a page of its own first: on this
+machine, which has no sound device, the first audio context a browser
+makes takes a third of a second on the page's thread while the service
+starts, every later one a few ms; a phone's is always up.
+
 Where the first visit's time goes (the resource timing and marks of a
 few runs on the mobile profile, read by hand on 2026-12-18; not rerun
 here): the page arrives after 0.6 s; the five files the help screen
@@ -233,18 +247,23 @@ figures. Medians of three audits; scores out of 100.
 Runs: performance $(all lighthouse performance); total blocking time $(all lighthouse tbt_ms)ms;
 longest task $(all lighthouse longest_ms)ms.
 
-Where the long tasks come from (a Chromium trace and the page's profile
-with the processor slowed 4 ×, page open to the first frame of play, read
-by hand on 2026-12-18 on the loaded machine; not rerun here): the largest
-is the music's decodeAudioData finishing on the page's thread, where its
-95 s of stereo become a 33 MB buffer (0.6-1.3 s, once every other file is
-in); then the help screen's first drawing, the game's start and the
-pictures scaled once to the screen's size (0.5-0.8 s); the first key's
-AudioContext (0.5-2.3 s in this headless browser, which starts its audio
-service then; not in Lighthouse's audit, which presses no key); style
-and layout as the page opens (0.3 s); the cells cut from the play atlas
-(0.2-0.3 s in one task, now in slices of 8 ms but the first cut of an
-atlas, 40-80 ms).
+Where the time on the page's thread goes (Chromium traces and the page's
+profile with the processor slowed 4 ×, page open to the first frame of
+play, read by hand on 2026-12-18; not rerun here). Before: the music's
+decodeAudioData finishing on the page's thread, its 95 s of stereo made
+into a 33 MB buffer (570 ms in one task); the help screen's first draw
+and the first frame of play copying pictures to the screen's scale
+(130-210 ms each); the game's start running on in the loader's task
+(240-385 ms). Now the music plays from memory as a media element, the
+upright pictures' copies are made ahead a band of rows per slice, and the
+game starts and draws on in tasks of their own. What is left over 50 ms:
+the navigation's commit and the first style and layout (Chromium's own,
+while the files are still on their way), the code's compile, the game's
+start (about 100 ms: the first clear and its frame, the font, the
+pictures' cells named), the help screen's draw (about 80 ms), the
+canvas's frames handed to the compositor (40-50 ms each in this browser
+without a GPU), and the first key's audio context (40-60 ms with the
+audio service up; browsers start sound only in a press).
 
 ## The page's encodings
 
