@@ -32,12 +32,27 @@ const open = features => openAtHelp(browser, url, async page => {
 const move = async (page, x, y) => page.mouse.move(...await point(page, x, y));
 const seen = page => page.evaluate(() => window.seen);
 
+// No shake counted since the last calm swarm; else where the scene was
+// drawn in the frames counted.
+async function stayedPut(page) {
+  const s = await seen(page);
+  assert.equal(s.shaken, 0, `the scene shook: ${JSON.stringify(s.shakes)}`);
+}
+
 // A new swarm in the field with the mouse calm, then the counts afresh.
+// The jump to the corner is itself a fast move, which shakes the scene for
+// a frame unless the game already has the preference just set (the page
+// tells it on the media query's change, a frame or so later): the counts
+// start once a few frames have passed since, not at the first butterfly,
+// which may already be there.
 async function calmSwarm(page) {
   await move(page, 40, 560);
+  const n = await page.evaluate(() => wingmereTest.frames);
+  await until(page, 'five more frames', n => wingmereTest.frames >= n + 5, n);
   await until(page, 'a swarm', () => seen.butterflies > 0,
               undefined, 60);
-  await page.evaluate(() => Object.assign(seen, {shaken: 0, fled: false}));
+  await page.evaluate(() => Object.assign(seen, {shaken: 0, fled: false,
+                                                shakes: []}));
 }
 
 // Round and round the field, far faster than 32 pixels a frame, until the
@@ -66,7 +81,7 @@ describe('reduced motion', () => {
        async () => {
     await calmSwarm(page);
     await race(page);
-    assert.equal((await seen(page)).shaken, 0, 'the scene shook');
+    await stayedPut(page);
   });
 
   test('followed live: without it the same pointer shakes the scene',
@@ -81,7 +96,7 @@ describe('reduced motion', () => {
     await page.emulateMediaFeatures(Reduce);
     await calmSwarm(page);
     await race(page);
-    assert.equal((await seen(page)).shaken, 0, 'the scene shook');
+    await stayedPut(page);
   });
 
   test('the page logged no error', () => {

@@ -275,7 +275,8 @@ describe('on a tablet', () => {
     }
     await framesPast(page, await frames(page));
     const s = await page.evaluate(() => seen);
-    assert.equal(s.shaken, 0, 'a tap shook the scene');
+    assert.equal(s.shaken, 0,
+                 `a tap shook the scene: ${JSON.stringify(s.shakes)}`);
     assert.ok(s.butterflies > 0, 'the swarm stayed');
   });
 
