@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -162,6 +163,12 @@ int main() {
           {&d, s, s * d.css_per_mm / d.css_per_game, PageReach(d), {}, {}, {}});
   }
 
+  // Taps exactly BesideCss CSS px from a resting butterfly's centre, in
+  // eight directions, on the phone held sideways: a tap just off it.
+  constexpr double BesideCss = 16;
+  const double beside = BesideCss / Devices[0].css_per_game;
+  Tally beside_today, beside_finger;
+
   Scatter scatter(TapSeed);
   long frames = 0, targets = 0, on_pane = 0;
   for (int g = 0; g < Games; ++g) {
@@ -179,6 +186,15 @@ int main() {
           continue;
         }
         ++targets;
+        for (int k = 0; k < 8; ++k) {
+          const double t = k * std::numbers::pi / 4;
+          const int x = static_cast<int>(
+              std::floor(rest[a].x + 0.5 + beside * std::cos(t)));
+          const int y = static_cast<int>(
+              std::floor(rest[a].y + 0.5 + beside * std::sin(t)));
+          Judge(beside_today, rest, a, x, y, 0);
+          Judge(beside_finger, rest, a, x, y, PageReach(Devices[0]));
+        }
         for (Row& r : rows) {
           for (int k = 0; k < TapsPerTarget; ++k) {
             const auto [dx, dy] = scatter.Next(r.sigma_px);
@@ -259,6 +275,13 @@ every resting butterfly less than %d game pixels from the judged point.
       goal.sigma_mm, aimed_met ? "met" : "not met",
       Share(goal.finger.aimed, goal.finger.taps).c_str(),
       glass_met ? "met" : "not met");
+  std::printf(
+      "Taps %.0f CSS px (%.1f mm) beside a resting butterfly's centre, in "
+      "eight directions, phone held sideways: the aimed butterfly struck by "
+      "%s today, %s with a finger's reach.\n",
+      BesideCss, BesideCss / Devices[0].css_per_mm,
+      Share(beside_today.aimed, beside_today.taps).c_str(),
+      Share(beside_finger.aimed, beside_finger.taps).c_str());
   if (!aimed_met) {
     std::size_t k = 0;
     while (k < LongerReaches.size() &&

@@ -20,6 +20,8 @@ if [ -z "${WINGMERE_BENCH_X:-}" ]; then
     -DWINGMERE_BENCH=ON -DWINGMERE_TESTS=OFF >/dev/null
   cmake --build build-perf -j2 --target wingmere2 bench_spawn
   cc -shared -fPIC -O2 bench/present_stamp.c -o build-perf/present_stamp.so -ldl
+  # A child's taps, simulated through the game's code (no X server needed).
+  bash bench/touch.sh
   (cd tests/web && [ -d node_modules/puppeteer-core ] ||
     PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
   (cd bench && [ -d node_modules/lighthouse ] ||
@@ -110,6 +112,11 @@ off_ratio=$(awk -v a="$off" -v b="$desk" 'BEGIN {printf "%.2f", a / b}')
 atlas_kb=$(cat "$site"/pictures-*.webp | wc -c | awk '{printf "%.1f", $1 / 1024}')
 music_kb=$(du -b "$site"/snd-Music.*.ogg | awk '{printf "%.1f", $1 / 1024}')
 ok() { awk "BEGIN {print ($1) ? \"yes\" : \"no\"}"; }
+# The reach of a finger, as bench/touch.sh wrote it.
+touch_md=docs/performance-touch.md
+touch_beside=$(sed -n "s/.*struck by .* today, \([0-9.]* %\) with a finger's reach.*/\1/p" "$touch_md")
+touch_aimed=$(sed -n 's/^Goal: .*aimed butterfly: [a-z ]* (\([0-9.]* %\)).*/\1/p' "$touch_md")
+touch_glass=$(sed -n 's/^Goal: .*glass than today: \([a-z ]*\)\..*/\1/p' "$touch_md")
 
 engines=$(cd tests/web && node -e \
   'import("./engines.mjs").then(m => console.log(m.Engines.length))')
@@ -151,6 +158,9 @@ frames a second unthrottled; Firefox and WebKitGTK draw in software here.
 | frames a second in play, Firefox | $fps_ff | measured | – |
 | frames a second in play, WebKitGTK | $fps_wk | measured | – |
 | longest task begun from the help screen to the first frame of play, mobile profile, ms | $(median mobile play_longest_ms) | ≤ 50 | $(ok "$(median mobile play_longest_ms) <= 50") |
+| a finger's taps 16 CSS px beside a resting butterfly that strike it, phone held sideways (bench/touch.sh) | $touch_beside | ≥ 90 % | $(ok "${touch_beside% %} >= 90") |
+| a child's simulated taps on the aimed butterfly, σ 2.5 mm, phone held sideways (bench/touch.sh) | $touch_aimed | ≥ 90 % | $(ok "${touch_aimed% %} >= 90") |
+| glass strikes no more than with a mouse's rule, every device (bench/touch.sh) | $touch_glass | met | $(ok "\"$touch_glass\" == \"met\"") |
 | Lighthouse mobile performance | $(median lighthouse performance) | ≥ 95 | $(ok "$(median lighthouse performance) >= 95") |
 | Lighthouse total blocking time, ms | $(median lighthouse tbt_ms) | ≤ 200 | $(ok "$(median lighthouse tbt_ms) <= 200") |
 | Lighthouse accessibility, best practices, SEO | $(median lighthouse accessibility), $(median lighthouse best_practices), $(median lighthouse seo) | 100, 100, 100 | $(ok "$(median lighthouse accessibility) + $(median lighthouse best_practices) + $(median lighthouse seo) >= 300") |
