@@ -28,7 +28,9 @@ def strays(top):
     for folder in FOLDERS:
         for path in sorted((top / folder).rglob('*')):
             rel = path.relative_to(top).as_posix()
-            if path.suffix not in SOURCES or rel == HOME:
+            # npm's packages (the benchmarks' Lighthouse) are not ours.
+            if (path.suffix not in SOURCES or rel == HOME or
+                    'node_modules' in path.parts):
                 continue
             for no, line in enumerate(path.read_text().splitlines(), 1):
                 for lit in LITERAL.findall(line):
