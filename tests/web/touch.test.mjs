@@ -123,9 +123,10 @@ const open = device => openAtHelp(browser, url, async page => {
     };
   });
 });
-// Whether the music plays: one media element playing, from memory.
-const music = page => page.evaluate(() => played
-  .filter(m => !m.paused && m.src.startsWith('blob:')).length);
+// Run in the page: whether the music plays, a media element playing from
+// memory.
+const musicPlays = () =>
+  played.some(m => !m.paused && m.src.startsWith('blob:'));
 
 // Run in the page: the rows of the scene, as the canvas shows it, that
 // differ in most of their pixels from the scene's picture scaled in one go
@@ -307,8 +308,7 @@ describe('on a tablet', () => {
   test('a hidden page draws nothing and suspends its sound; it resumes',
        async () => {
     assert.equal(await page.evaluate(() => wingmereTest.audio()), 'running');
-    await until(page, 'the music', () => played.some(
-      m => !m.paused && m.src.startsWith('blob:')));
+    await until(page, 'the music', musicPlays);
     const other = await browser.newPage();
     let at;
     try {
@@ -325,7 +325,8 @@ describe('on a tablet', () => {
         frames: wingmereTest.frames, audio: wingmereTest.audio()}));
       assert.equal(still.frames, at.frames, 'frames drawn while hidden');
       assert.equal(still.audio, 'suspended');
-      assert.equal(await music(page), 0, 'the music plays on while hidden');
+      assert.equal(await page.evaluate(musicPlays), false,
+                   'the music plays on while hidden');
       assert.equal(differ(canvas, await patch(page, 400, 300, 400)), 0,
                    'the canvas changed while hidden');
     } finally {
@@ -338,8 +339,7 @@ describe('on a tablet', () => {
       audio: wingmereTest.audio(), clock: Wingmere.now(),
       since: performance.now()}));
     assert.equal(back.audio, 'running');
-    await until(page, 'the music again', () => played.some(
-      m => !m.paused && m.src.startsWith('blob:')));
+    await until(page, 'the music again', musicPlays);
     assert.ok(back.clock - at.clock < back.since - at.since - 400,
               'the game\'s clock went on while hidden');
   });

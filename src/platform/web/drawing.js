@@ -183,11 +183,12 @@ function fill(id, w, bmp) {
 // cut while the game waits for the player.
 export function cutCells(path, rects) {
   const ids = rects.map(() => cells.push(null) - 1);
-  ids.forEach((id, i) => waiting.set(id, {path, rect: rects[i], ready: null}));
   const whole = picture(path);
   ids.forEach((id, i) => {
     const [x, y, w, h] = rects[i];
-    if (forHelp(path, rects[i]) ||
+    const help = forHelp(path, rects[i]);
+    waiting.set(id, {path, rect: rects[i], help, ready: null});
+    if (help ||
         (rects.length === 1 && !x && !y && w === whole?.w && h === whole?.h))
       upright.add(id);
   });
@@ -207,7 +208,7 @@ firstWait.then(() => setTimeout(() => {
 // screen has them all cut, in one go of slices rather than a go each.
 export async function arrived(ids) {
   if (!ids.some(id => waiting.has(id))) return ids.every(id => !!cells[id]);
-  for (const [id, w] of waiting) if (forHelp(w.path, w.rect)) cut(id, w);
+  for (const [id, w] of waiting) if (w.help) cut(id, w);
   const all = Promise.all(ids.map(id => {
     const w = waiting.get(id);
     return w ? cut(id, w) : !!cells[id];

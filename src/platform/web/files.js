@@ -99,13 +99,15 @@ export function picture(path) {
   const at = list.pictures.cells[path];
   return at ? {w: at[0], h: at[1]} : null;
 }
+// The piece of the picture that holds its part [x, y, w, h], or undefined.
+function pieceOf(path, [x, y, w, h]) {
+  return (list.pictures.cells[path]?.[2] ?? []).find(
+    ([, , , px, py, pw, ph]) =>
+      x >= px && y >= py && x + w <= px + pw && y + h <= py + ph);
+}
 // Whether the help screen's atlas holds this part of the picture: the
 // help screen draws it upright.
-export function forHelp(path, [x, y, w, h]) {
-  return (list.pictures.cells[path]?.[2] ?? []).some(
-    ([atlas, , , px, py, pw, ph]) => atlas === 0 && x >= px && y >= py &&
-      x + w <= px + pw && y + h <= py + ph);
-}
+export const forHelp = (path, rect) => pieceOf(path, rect)?.[0] === 0;
 // Cutting a cell copies its pixels on the page's thread, a millisecond or
 // more on a phone, and an atlas's cells are all asked for at once: the
 // cuts (and the copies drawing.js makes of them) wait in a queue and run
@@ -134,10 +136,8 @@ function runQueue() {
 // Promises of bitmaps of the picture's parts, each [x, y, w, h] within
 // it, each kept when its atlas comes; null for a part that cannot be had.
 export function cut(path, rects) {
-  const pieces = list.pictures.cells[path]?.[2] ?? [];
   return rects.map(async ([x, y, w, h]) => {
-    const p = pieces.find(([, , , px, py, pw, ph]) =>
-      x >= px && y >= py && x + w <= px + pw && y + h <= py + ph);
+    const p = pieceOf(path, [x, y, w, h]);
     if (p?.[0]) await helpIn;
     const bmp = p && await atlasBitmap(p[0]);
     return bmp ? inTurn(() => createImageBitmap(
