@@ -39,27 +39,58 @@ export function collectErrors(page) {
     if (m.type() === 'error') errors.push(`console: ${m.text()}`);
   });
   page.on('pageerror', e => errors.push(`exception: ${e.message}`));
-  page.on('requestfailed', r => errors.push(`request failed: ${r.url()}`));
+  // A blob: URL is the page's own memory, never a file to arrive; a load of
+  // one is aborted when the page stops the sound it feeds (a mute, say).
+  page.on('requestfailed', r => {
+    if (r.url().startsWith('blob:') &&
+        r.failure()?.errorText === 'net::ERR_ABORTED') return;
+    errors.push(`request failed: ${r.url()}`);
+  });
   page.on('response', r => {
     if (r.status() >= 400) errors.push(`HTTP ${r.status()}: ${r.url()}`);
   });
   return errors;
 }
 
-// Polls `fn` in the page until it returns something truthy; fails with
-// `what` after `seconds`.
-export async function until(page, what, fn, arg, seconds = 30) {
-  try {
-    return await (await page.waitForFunction(fn, {timeout: seconds * 1000,
-                                                  polling: 20}, arg)).jsonValue();
-  } catch (e) {
-    const state = await page.evaluate(() => JSON.stringify(
-      window.wingmereTest && {state: wingmereTest.state,
-                              frames: wingmereTest.frames,
-                              box: wingmereTest.box}));
-    throw new Error(`timed out waiting for ${what}; page: ${state}`);
+// What a test may want to know of the page when a wait fails.
+export const pageState = () => JSON.stringify(window.wingmereTest && {
+  state: wingmereTest.state, frames: wingmereTest.frames,
+  box: wingmereTest.box});
+
+// Asks `ask()` (an evaluation in the page) again and again until it answers
+// something truthy; after `seconds` fails with `what` and the page's state
+// from `ask(pageState)`. Each poll is an evaluation of its own, in the
+// document there is then: a wait kept in the page could be lost with a
+// document between polls. An exception (a hook not there yet, a document
+// on its way) counts as not yet.
+export async function poll(ask, what, fn, arg, seconds) {
+  const deadline = Date.now() + seconds * 1000;
+  let why = '';
+  for (;;) {
+    let timer;
+    try {
+      const value = await Promise.race([ask(fn, arg), new Promise((_, no) => {
+        timer = setTimeout(() => no(new Error('no answer')),
+                           deadline - Date.now());
+      })]);
+      if (value) return value;
+      why = '';
+    } catch (e) {
+      why = ` (${e.message})`;
+    } finally {
+      clearTimeout(timer);
+    }
+    if (Date.now() >= deadline) break;
+    await new Promise(next => setTimeout(next, 20));
   }
+  const state = await ask(pageState).catch(e => e.message);
+  throw new Error(`timed out waiting for ${what}${why}; page: ${state}`);
 }
+
+// Polls `fn(arg)` in the page until it returns something truthy; fails with
+// `what` after `seconds`.
+export const until = (page, what, fn, arg, seconds = 30) =>
+  poll((f, a) => page.evaluate(f, a), what, fn, arg, seconds);
 
 // A new page at the help screen, set up first by `prepare(page)` (a device
 // emulated, media features): {page, errors}.

@@ -16,7 +16,7 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-import {launch} from './browser.mjs';
+import {launch, poll} from './browser.mjs';
 
 export const Engines = ['chromium', 'firefox', 'webkit'];
 const Viewport = {width: 1000, height: 800};
@@ -39,22 +39,6 @@ function watchErrors() {
     pageErrors.push(`console: ${a.join(' ')}`);
     error(...a);
   };
-}
-
-// Polls `fn(arg)` in the page until it returns something truthy.
-async function poll(e, what, fn, arg, seconds) {
-  const deadline = Date.now() + seconds * 1000;
-  for (;;) {
-    const v = await e.eval(fn, arg);
-    if (v) return v;
-    if (Date.now() > deadline) {
-      const state = await e.eval(() => JSON.stringify(window.wingmereTest && {
-        state: wingmereTest.state, frames: wingmereTest.frames,
-        box: wingmereTest.box}));
-      throw new Error(`${e.name}: timed out waiting for ${what}; page: ${state}`);
-    }
-    await new Promise(r => setTimeout(r, 25));
-  }
 }
 
 // --- Chromium and Firefox: puppeteer-core ---------------------------------
@@ -94,7 +78,8 @@ async function puppeteerEngine(name, language) {
       await page.reload({waitUntil: 'domcontentloaded', timeout: 120000});
     },
     eval: (fn, arg) => page.evaluate(fn, arg),
-    until: (what, fn, arg, seconds = 60) => poll(e, what, fn, arg, seconds),
+    until: (what, fn, arg, seconds = 60) =>
+      poll(e.eval, `${e.name}: ${what}`, fn, arg, seconds),
     key: k => page.keyboard.press(k),
     move: (x, y) => page.mouse.move(x, y),
     async click(x, y) {
@@ -274,7 +259,8 @@ async function webkitEngine(language) {
         if ('e' in v) throw new Error(`webkit: in the page: ${v.e}`);
         return v.v;
       },
-      until: (what, fn, arg, seconds = 60) => poll(e, what, fn, arg, seconds),
+      until: (what, fn, arg, seconds = 60) =>
+        poll(e.eval, `${e.name}: ${what}`, fn, arg, seconds),
       key: k => actions([{type: 'key', id: 'k', actions: [
         {type: 'keyDown', value: WebDriverKeys[k] ?? k},
         {type: 'keyUp', value: WebDriverKeys[k] ?? k}]}]),

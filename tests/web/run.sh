@@ -50,11 +50,23 @@ if [ "${WINGMERE_WEB_SMOKE:-0}" = 1 ]; then
   exit
 fi
 
+# Both runs go on whatever the other finds; the failures are told again at
+# the end, where one who reads only the tail of a long log sees them.
+log=$(mktemp)
+trap 'kill "$SERVER_PID" 2>/dev/null; rm -f "$SERVER_LOG" "$log"' EXIT
+failed=0
 # The page in its test mode, which gives the tests their hooks.
 WINGMERE_URL="http://127.0.0.1:$PORT/?test" WINGMERE_OUT="$out" \
   WINGMERE_SITE="$site" \
   node --test language.test.mjs game.test.mjs files.test.mjs page.test.mjs \
     offline.test.mjs \
-    touch.test.mjs replay.test.mjs calm.test.mjs languages.test.mjs
+    touch.test.mjs replay.test.mjs calm.test.mjs languages.test.mjs 2>&1 |
+  tee -a "$log" || failed=1
 # Each engine on a host of its own, which its offline step stops.
-WINGMERE_SITE="$site" node --test engines.test.mjs
+WINGMERE_SITE="$site" node --test engines.test.mjs 2>&1 | tee -a "$log" ||
+  failed=1
+if [ "$failed" = 1 ]; then
+  echo "== the failed tests, again:"
+  awk '/^ *not ok /{n = 14} n-- > 0' "$log"
+  exit 1
+fi
