@@ -65,25 +65,33 @@ export const pageState = () => JSON.stringify(window.wingmereTest && {
 // on its way) counts as not yet.
 export async function poll(ask, what, fn, arg, seconds) {
   const deadline = Date.now() + seconds * 1000;
-  let why = '';
-  for (;;) {
+  // A poll, cut short at `at` with the error `late`.
+  const late = new Error('the page did not answer');
+  const answer = async (f, a, at) => {
     let timer;
     try {
-      const value = await Promise.race([ask(fn, arg), new Promise((_, no) => {
-        timer = setTimeout(() => no(new Error('no answer')),
-                           deadline - Date.now());
+      return await Promise.race([ask(f, a), new Promise((_, no) => {
+        timer = setTimeout(() => no(late), at - Date.now());
       })]);
+    } finally {
+      clearTimeout(timer);
+    }
+  };
+  let why = ` (${late.message})`;
+  for (;;) {
+    try {
+      const value = await answer(fn, arg, deadline);
       if (value) return value;
       why = '';
     } catch (e) {
-      why = ` (${e.message})`;
-    } finally {
-      clearTimeout(timer);
+      // The last poll, cut short, says nothing of why the ones before failed.
+      if (e !== late) why = ` (${e.message})`;
     }
     if (Date.now() >= deadline) break;
     await new Promise(next => setTimeout(next, 20));
   }
-  const state = await ask(pageState).catch(e => e.message);
+  const state = await answer(pageState, undefined, Date.now() + 5000)
+    .catch(e => e.message);
   throw new Error(`timed out waiting for ${what}${why}; page: ${state}`);
 }
 
