@@ -170,15 +170,21 @@ const framesPast = (page, n, k = 10) =>
   until(page, `${k} more frames`, ([n, k]) => wingmereTest.frames >= n + k,
         [n, k]);
 
-// Pixels of the canvas around a game point, as the screen shows them.
-function patch(page, x, y, r) {
-  return page.evaluate((x, y, r) => {
+// Pixels of the canvas around a game point, as the screen shows them: each
+// `every`-th device pixel each way (a large patch whole is megabytes).
+function patch(page, x, y, r, every = 1) {
+  return page.evaluate((x, y, r, every) => {
     const c = document.getElementById('game');
     const kx = c.width / Layout.CanvasW, ky = c.height / Layout.CanvasH;
-    return Array.from(c.getContext('2d').getImageData(
-      Math.round(kx * (x - r)), Math.round(ky * (y - r)),
-      Math.round(kx * 2 * r), Math.round(ky * 2 * r)).data);
-  }, x, y, r);
+    const w = Math.round(kx * 2 * r), h = Math.round(ky * 2 * r);
+    const d = c.getContext('2d').getImageData(
+      Math.round(kx * (x - r)), Math.round(ky * (y - r)), w, h).data;
+    const out = [];
+    for (let py = 0; py < h; py += every)
+      for (let px = 0; px < w; px += every)
+        out.push(...d.subarray(4 * (py * w + px), 4 * (py * w + px) + 4));
+    return out;
+  }, x, y, r, every);
 }
 function differ(a, b) {
   let n = 0;
@@ -317,7 +323,7 @@ describe('on a tablet', () => {
       at = await page.evaluate(() => ({
         frames: wingmereTest.frames, clock: Wingmere.now(),
         since: performance.now()}));
-      const canvas = await patch(page, 400, 300, 400);
+      const canvas = await patch(page, 400, 300, 400, 4);
       // Long enough for dozens of frames, had the page drawn any.
       await until(page, 'half a second hidden',
                   since => performance.now() - since > 500, at.since);
@@ -327,7 +333,7 @@ describe('on a tablet', () => {
       assert.equal(still.audio, 'suspended');
       assert.equal(await page.evaluate(musicPlays), false,
                    'the music plays on while hidden');
-      assert.equal(differ(canvas, await patch(page, 400, 300, 400)), 0,
+      assert.equal(differ(canvas, await patch(page, 400, 300, 400, 4)), 0,
                    'the canvas changed while hidden');
     } finally {
       await other.close();
