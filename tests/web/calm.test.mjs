@@ -2,8 +2,7 @@
 // pointer still startles the swarm, which flees, while the scene stays put;
 // the page follows the setting as it changes, and without it the same
 // pointer shakes the scene. The mute button silences the game: no sound
-// plays, no audio context runs or is even made, and a reload remembers it;
-// unmuted, the context is made before the first press.
+// plays, no audio context runs or is even made, and a reload remembers it.
 // Shakes are judged by the canvas's pixels; every wait polls with a
 // deadline.
 import assert from 'node:assert/strict';
@@ -135,10 +134,6 @@ describe('mute', () => {
   });
 
   test('pressed, no sound plays and the audio context stops', async () => {
-    // Made ahead of the first press, so that the press need not wait for
-    // it (whether it may run before one is the browser's to say).
-    await until(page, 'the audio context made',
-                () => wingmereTest.audio() !== 'none');
     await page.keyboard.press('a');
     await until(page, 'the music playing',
                 () => wingmereTest.audio() === 'running' &&

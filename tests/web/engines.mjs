@@ -208,27 +208,30 @@ async function webkitEngine(language) {
     const s = `/session/${session.sessionId}`;
     // WebKitWebDriver 2.50 now and then fails a call while the game plays:
     // an action with "unknown error" and no message, a script with a result
-    // it "could not parse"; the same call then goes through. Pointer moves,
-    // holds and right clicks, and scripts, are asked again once; keys and
-    // left clicks are not, since a second one would be typed or struck.
+    // it "could not parse" (twice in a row, once in a bench run); the same
+    // call then goes through. Pointer moves, holds and right clicks are
+    // asked again once, scripts (which read the page) up to twice more;
+    // keys and left clicks are not, since a second one would be typed or
+    // struck.
     const slipped = err => /: (unknown error: $|.*Could not parse script result)/
       .test(err.message);
-    // `fn` once more after a slip, when `again`, `mend` run in between.
-    const once = async (again, fn, mend = async () => {}) => {
-      try {
-        return await fn();
-      } catch (err) {
-        if (!again || !slipped(err)) throw err;
-        await mend();
-        return fn();
+    // `fn` up to `again` more times after a slip, `mend` run before each.
+    const retry = async (again, fn, mend = async () => {}) => {
+      for (let n = 0; ; ++n) {
+        try {
+          return await fn();
+        } catch (err) {
+          if (n >= again || !slipped(err)) throw err;
+          await mend();
+        }
       }
     };
     // Every action's input is released after it; after a slip, before the
     // second try too, since the failed call may have pressed a button.
     const release = () => call('DELETE', `${s}/actions`);
     const actions = async (list, again = false) => {
-      await once(again, () => call('POST', `${s}/actions`, {actions: list}),
-                 release);
+      await retry(again ? 1 : 0,
+                  () => call('POST', `${s}/actions`, {actions: list}), release);
       await release();
     };
     const pointer = (type, steps) => ({
@@ -251,7 +254,7 @@ async function webkitEngine(language) {
       // The function runs as the page's own; what it gives back (awaited)
       // comes back as JSON.
       async eval(fn, arg) {
-        const v = await once(true, () => call('POST', `${s}/execute/async`, {
+        const v = await retry(2, () => call('POST', `${s}/execute/async`, {
           script: `const done = arguments[1];
                    Promise.resolve().then(() => (${fn})(arguments[0]))
                      .then(v => done({v}), e => done({e: String(e)}));`,

@@ -3,7 +3,6 @@
 // files.js, ahead of the audio context, which the browser lets run only
 // after the player's first key, touch or click.
 import {SampleRate, sound, Voices} from './files.js';
-import {firstWait} from './screen.js';
 
 const MaxPlays = Voices;  // sounds heard at once, as in the desktop mixer
 
@@ -23,8 +22,8 @@ let muted = (() => {
 })();
 export const isMuted = () => muted;
 
-// 'none' until the context is made (never while muted from the start);
-// else the context's state.
+// 'none' before the first key, touch or click (and while muted from the
+// start); else the context's state.
 export const audioState = () => audio?.state ?? 'none';
 // Plays the page has started and not yet seen end.
 export const soundsPlaying = () =>
@@ -46,32 +45,18 @@ export function setMuted(on) {
   pauseAudio();
 }
 
-// The context is made ahead, in a task of its own once the game first
-// waits for the player, so that the press that starts the sound does not
-// wait for it as well (a slow phone spends tens of ms on it); a browser
-// keeps it suspended until a press unless it lets the page sound at once.
-// A muted page makes none at all.
-let pressed = false;
-function makeContext() {
-  if (muted || audio) return;
+// Never throws: a browser that refuses sound still lets the key or touch
+// that asked for it reach the game. A muted page makes no context at all.
+// A long sound the browser held back until a press plays from this one.
+export function startAudio() {
+  if (muted) return;
   try {
-    audio = new AudioContext({sampleRate: SampleRate});
+    if (!audio) audio = new AudioContext({sampleRate: SampleRate});
+    if (audio.state === 'suspended' && !document.hidden)
+      audio.resume().catch(() => {});
   } catch (e) {
     console.warn(`Wingmere-2 plays without sound: ${e.message}`);
   }
-}
-firstWait.then(() => setTimeout(makeContext));
-
-// A press, which browsers let start sound. Never throws: a browser that
-// refuses sound still lets the key or touch that asked for it reach the
-// game. A long sound the browser held back until a press plays from this
-// one.
-export function startAudio() {
-  if (muted) return;
-  pressed = true;
-  makeContext();
-  if (audio?.state === 'suspended' && !document.hidden)
-    audio.resume().catch(() => {});
   if (!document.hidden) resumeStreams();
 }
 
@@ -81,7 +66,7 @@ export function pauseAudio() {
   for (const p of plays.values()) p.src?.element?.pause();
 }
 export function resumeAudio() {
-  if (muted || !pressed) return;  // not allowed to sound before a press
+  if (muted) return;
   if (audio?.state === 'suspended') audio.resume().catch(() => {});
   resumeStreams();
 }
