@@ -22,11 +22,42 @@ read -r wx wy < <(xwininfo -id "$WID" | awk '/Absolute upper-left X:/ {x = $4}
 out_x=$((wx + 863 + 100)) out_y=$((wy + 500))
 ((out_x < 1280)) || fail "the window lies too far right to drag out of it ($wx)"
 
-# The drag starts on the panel, where a stroke catches nothing.
+# The drag starts on the panel, where a stroke catches nothing and no
+# butterfly rests, so the net's patch there is the panel or the net.
+drag_x=790 drag_y=400
+# The net's picture is centred on the pointer: its hoop covers the patch.
+NET_PIC=$(dirname "$GAME")/img/Net.png
+net_w=$(identify -format %w "$NET_PIC") net_h=$(identify -format %h "$NET_PIC")
+net_x=$((drag_x - net_w / 2)) net_y=$((drag_y - net_h / 2))
+patch="40x40+$((drag_x - 20))+$((drag_y - 20))"
+
+# The panel's patch as it looks with the net elsewhere: two shots in a row
+# that agree there (nothing passing over it).
+PREV=$LAST
+panel_still() {
+  local prev=$PREV
+  PREV=$1
+  awk -v f="$(diff_frac "$prev" "$1" "$patch")" 'BEGIN {exit !(f < 0.01)}'
+}
+poll_shots panel 15 panel_still || fail "the panel never stood still"
+PLAIN=$LAST
+# And as it must look with the net at the drag's start.
+"$IM" "$T/$PLAIN.ppm" "$NET_PIC" -geometry "+$net_x+$net_y" -composite \
+  "$T/net-there.ppm"
+awk -v f="$(diff_frac "$PLAIN" net-there "$patch")" 'BEGIN {exit !(f > 0.2)}' ||
+  fail "the net would hardly show in the patch $patch"
+net_there() { awk -v f="$(diff_frac net-there "$1" "$patch")" 'BEGIN {exit !(f < 0.02)}'; }
+net_gone() { awk -v f="$(diff_frac "$PLAIN" "$1" "$patch")" 'BEGIN {exit !(f < 0.02)}'; }
+
+# The game puts the pointer back where it last drew the net, so the key
+# below is typed only once a frame shows that the game saw the pointer out
+# there: the net at the drag's start, then a later frame without it.
 note "a drag out of the window, a key typed out there"
-xdotool mousemove --window "$WID" 840 500 mousedown 1
+xdotool mousemove --window "$WID" "$drag_x" "$drag_y" mousedown 1
+poll_shots drag 15 net_there || fail "no frame with the net at the drag's start"
 xdotool mousemove "$out_x" "$out_y"
 [ "$(pointer)" = "$out_x $out_y" ] || fail "the drag did not leave the window"
+poll_shots out 15 net_gone || fail "no frame with the net out of the window"
 type_key h
 poll_shots help-again 15 is_help || fail "no help screen after a key in the drag"
 
