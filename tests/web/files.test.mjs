@@ -228,19 +228,24 @@ test('one failed try of the page\'s scripts, its style and the game\'s ' +
 });
 
 // The page's scripts never arrive: the page says so in words over the
-// canvas, never "lädt" alone. Its small script inside the page tries three
-// times, then shows the word at once, in the language asked for; without
-// that script (no script of the page runs) the style sheet shows it, in
-// German, after a few seconds.
+// canvas, and those words alone, never "lädt" beside them. Its small script
+// inside the page tries three times, then shows the word at once, in the
+// language asked for; without that script (no script of the page runs) the
+// style sheet shows it, in German, after a few seconds; a browser that runs
+// no script at all hears that the page needs them.
 const ScriptsLost = [
   {how: 'three tries, then the word in the player\'s language',
-   search: '?test&lang=fr', inline: true, tries: 3,
+   search: '?test&lang=fr', inline: true, tries: 3, shows: 'stuck',
    word: /^Wingmere-2 n'a pas pu être chargé\. Vérifie la connexion/},
   {how: 'no script of the page runs: the style sheet shows the word',
-   search: '?test', inline: false, tries: 1,
+   search: '?test', inline: false, tries: 1, shows: 'stuck',
    word: /^Wingmere-2 konnte nicht geladen werden\. Prüfe die Verbindung/},
+  {how: 'scripts off: the page says it needs them',
+   search: '?test', inline: true, scriptsOff: true, tries: 0,
+   word: /^Wingmere-2 braucht JavaScript\.$/},
 ];
-for (const {how, search, inline, tries, word} of ScriptsLost) {
+for (const {how, search, inline, scriptsOff, tries, shows, word}
+     of ScriptsLost) {
   test(`the page's scripts lost for good, ${how}`, async () => {
     let asked = 0;
     const page = await open(/^\/($|bundle\.\w+\.js$)/, async r => {
@@ -253,16 +258,27 @@ for (const {how, search, inline, tries, word} of ScriptsLost) {
       r.respond({status: 200, contentType: 'text/html', body});
     });
     try {
+      if (scriptsOff) await page.setJavaScriptEnabled(false);
       await page.goto(new URL(search, url).href);
-      // What the page shows in the middle of the game's place.
-      const seen = await until(page, 'a word over the canvas', () => {
-        const r = document.getElementById('game').getBoundingClientRect();
-        const top = document.elementFromPoint(r.x + r.width / 2,
-                                              r.y + r.height / 2);
-        return top?.id === 'stuck' && document.body.innerText.includes(
-          top.textContent) && top.textContent;
-      });
+      // What the page shows in the middle of the game's place, all the
+      // words it shows, and its loading word in every language it has.
+      const [top, seen, all, loading] = await until(
+        page, 'a word over the canvas', () => {
+          const r = document.getElementById('game').getBoundingClientRect();
+          const top = document.elementFromPoint(r.x + r.width / 2,
+                                                r.y + r.height / 2);
+          const {innerText} = document.body;
+          const {texts} = JSON.parse(
+            document.getElementById('texts').textContent);
+          return top?.classList.contains('error') &&
+            innerText.includes(top.innerText) &&
+            [top.id, top.innerText, innerText,
+             Object.values(texts).map(t => t.loading)];
+        });
+      if (shows) assert.equal(top, shows);
       assert.match(seen, word);
+      for (const w of loading)
+        assert.ok(!all.includes(w), `"${w}" shown beside the failure: ${all}`);
       assert.equal(asked, tries, 'requests for the page\'s scripts');
     } finally {
       await page.close();
