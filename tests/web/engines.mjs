@@ -170,9 +170,16 @@ async function webkitEngine(language) {
   const {x, display} = await startXvfb();
   const port = await freePort();
   const locale = localeOf(language);
+  // The driver's and the browser's own words (a web process that crashed
+  // says why there): the last of them are told with a failed call.
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    stdio: 'ignore', env: {...process.env, DISPLAY: display, ...locale},
+    stdio: ['ignore', 'pipe', 'pipe'],
+    env: {...process.env, DISPLAY: display, ...locale},
   });
+  let said = '';
+  const hear = d => { said = (said + d).slice(-4000); };
+  driver.stdout.on('data', hear);
+  driver.stderr.on('data', hear);
   const base = `http://127.0.0.1:${port}`;
   const stop = () => {
     driver.kill();
@@ -185,7 +192,8 @@ async function webkitEngine(language) {
       body: body === undefined ? undefined : JSON.stringify(body)});
     const v = (await r.json()).value;
     if (!r.ok) {
-      const text = `webkit: ${method} ${where}: ${v?.error}: ${v?.message}`;
+      let text = `webkit: ${method} ${where}: ${v?.error}: ${v?.message}`;
+      if (said.trim()) text += `\nthe browser's last words:\n${said.trim()}`;
       throw v?.error === 'unsupported operation' ? new Unsupported(text)
                                                  : new Error(text);
     }
@@ -214,7 +222,7 @@ async function webkitEngine(language) {
     // keys and left clicks are not, since a second one would be typed or
     // struck.
     const slipped = err => /: (unknown error: $|.*Could not parse script result)/
-      .test(err.message);
+      .test(err.message.split('\n')[0]);
     // `fn` up to `again` more times after a slip, `mend` run before each.
     const retry = async (again, fn, mend = async () => {}) => {
       for (let n = 0; ; ++n) {
