@@ -25,9 +25,11 @@ case "${1:-}" in
          clang-format)
   # The menu entry and metadata checks, the package, full screen under a WM;
   # the docs' check (python3).
-  # iso-codes: the catalogues' check knows the real language codes.
+  # iso-codes: the catalogues' check knows the real language codes;
+  # i18nspector and translate-toolkit (pofilter): the ecosystem's own
+  # checkers of PO files, run by that check on every catalogue.
   pkgs+=(desktop-file-utils appstream dpkg-dev file lintian openbox python3
-         iso-codes) ;;
+         iso-codes i18nspector translate-toolkit) ;;
 --fuzz)
   pkgs+=(clang libclang-rt-14-dev) ;;
 --web)

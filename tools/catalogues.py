@@ -14,7 +14,8 @@ Usage: catalogues.py pot TOP
          fails on a template that is not what the code says now, and on a
          catalogue that msgfmt refuses, that leaves a text untranslated or
          fuzzy, that lacks a text of the template or has one it does not,
-         or whose code is no real language (ISO 639-1)
+         whose code is no real language (ISO 639-1), or in which
+         i18nspector or translate-toolkit's pofilter find a fault
 
 Adding a language: copy po/wingmere2.pot to po/CODE.po, translate every
 text, add CODE to po/LINGUAS, build.
@@ -23,6 +24,7 @@ import json
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -39,6 +41,34 @@ OWN_NAME = 'Deutsch'
 OWN_NAME_CONTEXT = 'the name of this language, in this language'
 METAINFO_ITS = '/usr/share/gettext/its/metainfo.its'
 ISO_639 = pathlib.Path('/usr/share/iso-codes/json/iso_639-2.json')
+# Where translators report a text that is wrong, in every header. Its domain
+# is a placeholder until the project has one of its own, and i18nspector
+# rightly calls an address there invalid: that, and only that, is let pass.
+ADDRESS = 'spiel@wingmere.example'
+PLACEHOLDER_TAGS = ('invalid-report-msgid-bugs-to', 'invalid-last-translator',
+                    'invalid-language-team')
+# The template's date stays fixed, so the same texts give the same bytes
+# and the release the same package.
+POT_DATE = '2026-12-18 00:00+0000'
+# translate-toolkit's checks that fit catalogues whose German source holds
+# a German and an English line where a translation holds one, each silent
+# on today's catalogues: a lost or renamed {n}, a translated --lang, lost
+# end punctuation, stray spaces, tabs or escapes, a doubled word, a changed
+# URL or tag, a wrong count of plural forms. With --language a language's
+# own checks run as well (Romanian: ş ţ refused for ș ț).
+POFILTER_CHECKS = ['pythonbraceformat', 'endpunc', 'options', 'escapes',
+                   'tabs', 'startwhitespace', 'endwhitespace', 'doublewords',
+                   'purepunc', 'nplurals', 'xmltags', 'urls', 'blank',
+                   'untranslated']
+# Left out, as the two-language source trips them on every catalogue:
+#   newlines, sentencecount: a German and an English line against one;
+#   filepaths: the " / " between the German and the English;
+#   brackets, numbers: --help's "(...)", "[OPTION]" and "F11" stand twice;
+#   doublespacing: --help's "Usage:  wingmere2", aligned under "Aufruf:";
+#   simplecaps, startcaps, acronyms: German capitals its nouns, and DATEI,
+#     SPRACHE and OK are meant to be translated;
+#   startpunc, puncspacing: Spanish's ¡ ¿, French's space before ! ? : ;
+#   short, long: " und " is " y " in Spanish.
 
 
 def unquote(s):
@@ -131,6 +161,11 @@ HEADER = '''# The texts of Wingmere-2, in the game's own German, for translation
 msgid ""
 msgstr ""
 "Project-Id-Version: wingmere2\\n"
+"Report-Msgid-Bugs-To: {ADDRESS}\\n"
+"POT-Creation-Date: {POT_DATE}\\n"
+"PO-Revision-Date: YEAR-MO-DA HO:MI+ZONE\\n"
+"Last-Translator: FULL NAME <EMAIL@ADDRESS>\\n"
+"Language-Team: LANGUAGE <LL@li.org>\\n"
 "Language: \\n"
 "MIME-Version: 1.0\\n"
 "Content-Type: text/plain; charset=UTF-8\\n"
@@ -162,7 +197,9 @@ def make_pot(top):
             *parts)
         body = (tmp / 'all.pot').read_text(encoding='utf-8')
     # The header names a date and a tool's version: ours has neither.
-    return HEADER + '\n' + body.split('\n\n', 1)[1]
+    header = HEADER.replace('{ADDRESS}', ADDRESS).replace('{POT_DATE}',
+                                                          POT_DATE)
+    return header + '\n' + body.split('\n\n', 1)[1]
 
 
 def complete_errors(top, code, template_ids):
@@ -211,9 +248,61 @@ def check(top):
             if r.returncode:
                 errors.append(r.stderr.strip())
         errors += complete_errors(top, code, template)
+        errors += outside_errors(path, code)
+    if shutil.which('i18nspector'):
+        errors += i18nspector_errors(pot, None)
     for e in errors:
         print(e, file=sys.stderr)
     return 1 if errors else 0
+
+
+def i18nspector_errors(path, code):
+    """What i18nspector finds in a catalogue of the language `code` (or
+    the template, code None): every tag but the placeholder address's."""
+    lang = ['-l', code] if code else []
+    r = subprocess.run(['i18nspector', *lang, str(path)], capture_output=True,
+                       text=True, env=dict(os.environ, LC_ALL='C.UTF-8'))
+    found = [line for line in (r.stdout + r.stderr).splitlines()
+             if line.strip() and not (line.split()[2:3] and
+                                      line.split()[2] in PLACEHOLDER_TAGS
+                                      and ADDRESS in line)]
+    if r.returncode and not found:
+        found = [f'{path.name}: i18nspector failed ({r.returncode})']
+    return [f'i18nspector: {line}' for line in found]
+
+
+def pofilter_errors(path, code):
+    """What translate-toolkit's chosen checks find in a catalogue, one
+    line a text: the check, its finding and the text's start."""
+    with tempfile.TemporaryDirectory() as tmp:
+        out = pathlib.Path(tmp) / 'failed.po'
+        checks = [a for c in POFILTER_CHECKS for a in ('-t', c)]
+        r = subprocess.run(['pofilter', '--progress=none', f'--language={code}',
+                            *checks, str(path), str(out)],
+                           capture_output=True, text=True)
+        if r.returncode:
+            return [f'{path.name}: pofilter failed: {r.stderr.strip()}']
+        if not out.exists():  # pofilter writes nothing when all pass
+            return []
+        text = out.read_text(encoding='utf-8')
+    errors = []
+    for block in text.split('\n\n'):
+        found = re.findall(r'^# \(pofilter\) (.*)$', block, re.M)
+        first = re.search(r'^msgid "(.*)"$\n(?:"(.*)")?', block, re.M)
+        what = (first[1] or first[2] or '') if first else ''
+        errors += [f'{path.name}: pofilter {f} in {what[:50]!r}'
+                   for f in found]
+    return errors
+
+
+def outside_errors(path, code):
+    """What the ecosystem's own checkers of PO files find in po/CODE.po."""
+    if not path.exists():
+        return []
+    missing = [t for t in ('i18nspector', 'pofilter') if not shutil.which(t)]
+    if missing:
+        return [f'{" and ".join(missing)} missing: bash scripts/deps.sh --test']
+    return i18nspector_errors(path, code) + pofilter_errors(path, code)
 
 
 def c_string(text):
