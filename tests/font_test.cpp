@@ -100,7 +100,7 @@ TEST(Font, PrintableGlyphsStayAsTheyWere) {
   EXPECT_EQ(GermanDigest(), 0xfeedb7681520d6a6u);
   for (int c = plat::FontFirst; c <= plat::FontLast; ++c)
     EXPECT_EQ(plat::GlyphOf(char32_t(c)), c - plat::FontFirst);
-  for (const char32_t none : {U'\t', U'\u0151', U'\u00a0', U'\u20ac'})
+  for (const char32_t none : {U'\t', U'\u0151', U'\u2028', U'\u20ac'})
     EXPECT_EQ(plat::GlyphOf(none), -1) << int(none);
 }
 
@@ -171,13 +171,30 @@ TEST(Font, DrawsEveryLetterTheTranslationsNeed) {
   plat::ForEachCodePoint(letters, [](int cp) {
     EXPECT_GE(plat::GlyphOf(char32_t(cp)), 0) << "U+" << std::hex << cp;
   });
-  // Every glyph has one code point, and every code point one glyph.
+  // Every glyph has one code point of its own, and every code point one
+  // glyph; an alias is drawn as its letter.
+  std::set<char32_t> aliases;
+  for (const plat::FontAlias& a : plat::FontAliasTable) {
+    EXPECT_TRUE(aliases.insert(a.code).second)
+        << "U+" << std::hex << int(a.code);
+    EXPECT_GE(plat::GlyphOf(a.drawn_as), 0) << "U+" << std::hex << int(a.code);
+    EXPECT_EQ(plat::GlyphOf(a.code), plat::GlyphOf(a.drawn_as))
+        << "U+" << std::hex << int(a.code);
+  }
   std::set<int> seen;
   for (char32_t c = 0; c < 0x10000; ++c)
-    if (const int g = plat::GlyphOf(c); g >= 0) {
+    if (const int g = plat::GlyphOf(c); g >= 0 && !aliases.count(c)) {
       EXPECT_TRUE(seen.insert(g).second) << "U+" << std::hex << int(c);
     }
   EXPECT_EQ(int(seen.size()), plat::FontGlyphs);
+}
+
+// French sets a no-break space before ! ? : ; and inside « »: it takes a
+// space's room and shows nothing.
+TEST(Font, NoBreakSpacesAreSpaces) {
+  for (const char32_t c : {U'\u00a0', U'\u202f'})
+    EXPECT_EQ(plat::GlyphOf(c), plat::GlyphOf(U' '))
+        << "U+" << std::hex << int(c);
 }
 
 // An accented letter is its plain letter, unchanged, and its mark in rows

@@ -2451,25 +2451,49 @@ const std::array<GlyphRows, FontGlyphs>& AllGlyphs() {
   return all;
 }
 
+const FontAlias FontAliasTable[FontAliases] = {
+    {0x00A0, U' '},  // no-break space
+    {0x202F, U' '},  // narrow no-break space
+};
+
 namespace {
 
 struct IndexEntry {
   char32_t code;
   int glyph;
 };
-constexpr int IndexSize = FontExtras + FontComposed;
+constexpr int IndexSize = FontExtras + FontComposed + FontAliases;
 
-// Every glyph beyond ASCII by code point, sorted for a binary search.
+bool ByCode(const IndexEntry& e, char32_t c) {
+  return e.code < c;
+}
+
+// The glyph of `code` in the sorted entries [first, last), ASCII aside.
+int Find(const IndexEntry* first, const IndexEntry* last, char32_t code) {
+  if (code >= FontFirst && code <= FontLast)
+    return static_cast<int>(code) - FontFirst;
+  const IndexEntry* it = std::lower_bound(first, last, code, ByCode);
+  return it != last && it->code == code ? it->glyph : -1;
+}
+
+// Every code point beyond ASCII with its glyph, sorted for a binary search.
 const std::array<IndexEntry, IndexSize>& Index() {
   static const std::array<IndexEntry, IndexSize> index = [] {
     std::array<IndexEntry, IndexSize> a{};
-    for (int e = 0; e < FontExtras; ++e)
-      a[e] = {FontExtraCodes[e], FontAscii + e};
-    for (int c = 0; c < FontComposed; ++c)
-      a[FontExtras + c] = {kComposed[c].code, FontAscii + FontExtras + c};
-    std::sort(a.begin(), a.end(), [](const IndexEntry& x, const IndexEntry& y) {
+    auto by_code = [](const IndexEntry& x, const IndexEntry& y) {
       return x.code < y.code;
-    });
+    };
+    int n = 0;
+    for (int e = 0; e < FontExtras; ++e)
+      a[n++] = {FontExtraCodes[e], FontAscii + e};
+    for (int c = 0; c < FontComposed; ++c)
+      a[n++] = {kComposed[c].code, FontAscii + FontExtras + c};
+    std::sort(a.begin(), a.begin() + n, by_code);
+    // An alias takes the glyph of a letter drawn in its own right.
+    const int own = n;
+    for (const FontAlias& alias : FontAliasTable)
+      a[n++] = {alias.code, Find(a.data(), a.data() + own, alias.drawn_as)};
+    std::sort(a.begin(), a.end(), by_code);
     return a;
   }();
   return index;
@@ -2478,13 +2502,8 @@ const std::array<IndexEntry, IndexSize>& Index() {
 }  // namespace
 
 int GlyphOf(char32_t code) {
-  if (code >= FontFirst && code <= FontLast)
-    return static_cast<int>(code) - FontFirst;
   const auto& index = Index();
-  const auto it = std::lower_bound(
-      index.begin(), index.end(), code,
-      [](const IndexEntry& e, char32_t c) { return e.code < c; });
-  return it != index.end() && it->code == code ? it->glyph : -1;
+  return Find(index.data(), index.data() + index.size(), code);
 }
 
 }  // namespace plat

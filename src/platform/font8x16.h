@@ -39,6 +39,15 @@ struct ComposedLetter {
 };
 ComposedLetter ComposedAt(int i);
 
+// Code points drawn with the glyph of another: the no-break spaces (U+00A0,
+// and the narrow one French writes before ! ? : ;) are spaces.
+struct FontAlias {
+  char32_t code;
+  char32_t drawn_as;
+};
+constexpr int FontAliases = 2;
+extern const FontAlias FontAliasTable[FontAliases];
+
 // Every glyph in one row: codes 32..127 first, then the extras, then the
 // composed letters.
 constexpr int FontGlyphs = FontAscii + FontExtras + FontComposed;
