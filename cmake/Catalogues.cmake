@@ -3,9 +3,23 @@
 # page (page_texts.json, which the page carries), so nothing is installed
 # beside the game and no system locale is needed. Included by the desktop's
 # build and the web's, with WINGMERE_TOP the top of the source tree; sets
-# WINGMERE_CATALOGUE_SOURCE and WINGMERE_PAGE_TEXTS.
+# WINGMERE_CATALOGUE_SOURCE and WINGMERE_PAGE_TEXTS, and the languages
+# beside German: WINGMERE_LANGUAGES, their codes, and WINGMERE_CATALOGUES,
+# their files.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-file(GLOB WINGMERE_CATALOGUES CONFIGURE_DEPENDS ${WINGMERE_TOP}/po/*.po)
+# po/LINGUAS is the one list of the languages the game ships, in its order
+# (words before a #); a catalogue in po/ that it does not name is not built.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${WINGMERE_TOP}/po/LINGUAS)
+file(STRINGS ${WINGMERE_TOP}/po/LINGUAS linguas_lines)
+set(WINGMERE_LANGUAGES)
+foreach(line IN LISTS linguas_lines)
+  string(REGEX REPLACE "#.*" "" line "${line}")
+  string(REGEX MATCHALL "[^ \t]+" codes "${line}")
+  list(APPEND WINGMERE_LANGUAGES ${codes})
+endforeach()
+list(TRANSFORM WINGMERE_LANGUAGES REPLACE "(.+)" "${WINGMERE_TOP}/po/\\1.po"
+     OUTPUT_VARIABLE WINGMERE_CATALOGUES)
 set(WINGMERE_CATALOGUE_SOURCE ${CMAKE_BINARY_DIR}/catalogue/catalogue.cpp)
 set(WINGMERE_PAGE_TEXTS ${CMAKE_BINARY_DIR}/catalogue/page_texts.json)
 add_custom_command(

@@ -23,15 +23,13 @@ endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/icons/icon.svg
         DESTINATION ${ICON_DIR}/scalable/apps RENAME ${WINGMERE_APP_ID}.svg)
 
-# The menu entry and the metadata in every language of po/, written by
+# The menu entry and the metadata in every language of po/LINGUAS, written by
 # gettext's msgfmt from the same catalogues as the game's texts.
 find_program(MSGFMT msgfmt REQUIRED)
 configure_file(data/${WINGMERE_APP_ID}.metainfo.xml.in
                data/untranslated/${WINGMERE_APP_ID}.metainfo.xml @ONLY)
 # The manual lists the languages as po/LINGUAS does.
-file(STRINGS po/LINGUAS linguas REGEX "^[^#]")
-string(REGEX REPLACE "[ \t]+" ";" linguas "${linguas}")
-list(JOIN linguas ", " WINGMERE_LANGUAGE_CODES)
+list(JOIN WINGMERE_LANGUAGES ", " WINGMERE_LANGUAGE_CODES)
 configure_file(data/wingmere2.6.in data/wingmere2.6 @ONLY)
 set(WINGMERE_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/data/${WINGMERE_APP_ID}.desktop)
 set(WINGMERE_METAINFO ${CMAKE_BINARY_DIR}/data/${WINGMERE_APP_ID}.metainfo.xml)
