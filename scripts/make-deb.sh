@@ -3,8 +3,8 @@
 # prints its path. The tree is installed under /usr into a staging folder
 # and laid out as Debian lays out a game: the program in /usr/games,
 # stripped; the manual page and the changelog compressed; the licences in
-# /usr/share/doc/wingmere2. The dependencies are read from the program by
-# dpkg-shlibdeps.
+# /usr/share/doc/wingmere2; lintian's overrides from data/lintian-overrides.
+# The dependencies are read from the program by dpkg-shlibdeps.
 #
 #   bash scripts/make-deb.sh BUILD_DIR OUT_DIR
 #
@@ -14,6 +14,7 @@
 # on one thread.
 set -euo pipefail
 usage="usage: make-deb.sh BUILD_DIR OUT_DIR"
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?$usage}" && pwd)
 mkdir -p "${2:?$usage}"
 out=$(cd "$2" && pwd)
@@ -45,6 +46,9 @@ rmdir "$root/usr/bin"
 strip --remove-section=.comment --remove-section=.note --strip-unneeded \
   "$root/usr/games/wingmere2"
 gzip -9n "$doc/changelog" "$root"/usr/share/man/man6/*.6
+# lintian's notes on the program that are not faults, each with its reason.
+install -D -m 0644 "$here/../data/lintian-overrides" \
+  "$root/usr/share/lintian/overrides/wingmere2"
 
 find "$root" -type d -exec chmod 0755 {} +
 find "$root" -type f -exec chmod 0644 {} +

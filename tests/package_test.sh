@@ -41,6 +41,7 @@ has usr/share/metainfo/de.wingmere.Wingmere2.metainfo.xml
 has usr/share/man/man6/wingmere2.6.gz
 has usr/share/doc/wingmere2/copyright
 has usr/share/doc/wingmere2/changelog.gz
+has usr/share/lintian/overrides/wingmere2
 has usr/share/wingmere2/img/Bckg.png
 has usr/share/wingmere2/snd/Music.ogg
 for s in 16 24 32 48 64 128 256; do
