@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The outside checkers that tools/catalogues.py runs on every catalogue
-(i18nspector and translate-toolkit's pofilter) each find the fault they
-are there for: a copy of a real catalogue, broken in one place, fails
+(i18nspector and translate-toolkit's pofilter), and its own rules of each
+language's typography, each find the fault they are there for: a copy of a real catalogue, broken in one place, fails
 with that checker's own name for it; the unbroken copy passes.
 Usage: catalogues_test.py SOURCE_DIR"""
 import importlib.util
@@ -69,6 +69,11 @@ CASES = [
     # A Romanian catalogue with the cedilla's ş where ș belongs.
     ('es', 'ro', sub(r'^msgstr "Sin sonido"$', 'msgstr "Fără sunet, liniştit"'),
      'cedillas'),
+    # The languages' own typography.
+    ('fr', 'fr', sub(r'\u202f!"$', ' !"'), 'no-break space'),
+    ('fr', 'fr', sub(r'\u00a0:', ' :'), 'no-break space'),
+    ('it', 'it', sub(r'^msgstr "Annulla"$', r'msgstr "\\"Annulla\\""'),
+     'quotation marks'),
     # i18nspector: the headers every PO editor reads, and the file's own
     # language.
     ('fr', 'fr', sub(r'^"Language-Team: .*\n', ''), 'no-language-team'),
@@ -89,7 +94,8 @@ class OutsideCheckers(unittest.TestCase):
             path = pathlib.Path(tmp) / f'{code}.po'
             text = (TOP / 'po' / f'{source}.po').read_text(encoding='utf-8')
             path.write_text(brk(text), encoding='utf-8')
-            return catalogues.outside_errors(path, code)
+            return (catalogues.typography_errors(path, code) +
+                    catalogues.outside_errors(path, code))
 
     def test_each_check_finds_its_fault(self):
         for source, code, brk, name in CASES:

@@ -14,8 +14,9 @@ Usage: catalogues.py pot TOP
          fails on a template that is not what the code says now, and on a
          catalogue that msgfmt refuses, that leaves a text untranslated or
          fuzzy, that lacks a text of the template or has one it does not,
-         whose code is no real language (ISO 639-1), or in which
-         i18nspector or translate-toolkit's pofilter find a fault
+         whose code is no real language (ISO 639-1), that breaks its
+         language's typography, or in which i18nspector or
+         translate-toolkit's pofilter find a fault
 
 Adding a language: copy po/wingmere2.pot to po/CODE.po, translate every
 text, add CODE to po/LINGUAS, build.
@@ -50,6 +51,16 @@ PLACEHOLDER_TAGS = ('invalid-report-msgid-bugs-to', 'invalid-last-translator',
 # The template's date stays fixed, so the same texts give the same bytes
 # and the release the same package.
 POT_DATE = '2026-12-18 00:00+0000'
+# Each language's own typography: what its translations never hold, and
+# the rule that says so. No language writes the typewriter's " as its
+# quotation mark; French sets a no-break space before ! ? : ; and inside
+# « », the narrow one (U+202F) or, before a colon, the full one (U+00A0):
+# an ordinary space there lets a line break before the mark.
+TYPOGRAPHY = {
+    None: [('"', 'quotation marks as the language writes them, not "')],
+    'fr': [(r' [!?:;»]|« ', 'a no-break space (U+202F, U+00A0) before '
+            '! ? : ; » and after «, not an ordinary one')],
+}
 # translate-toolkit's checks that fit catalogues whose German source holds
 # a German and an English line where a translation holds one, each silent
 # on today's catalogues: a lost or renamed {n}, a translated --lang, lost
@@ -78,7 +89,8 @@ def unquote(s):
 
 
 def parse_po(path):
-    """The entries of a PO file, each a dict: ctxt, id, str, flags, refs.
+    """The entries of a PO file, each a dict: ctxt, id, str, flags, refs
+    (and plural, with str holding every form).
     The header (empty id) and obsolete entries (#~) are left out."""
     entries, cur, field = [], None, None
 
@@ -103,14 +115,18 @@ def parse_po(path):
         elif line.startswith('#'):
             continue
         else:
-            m = re.match(r'(msgctxt|msgid|msgstr)?\s*"(.*)"$', line)
+            m = re.match(
+                r'(msgctxt|msgid|msgid_plural|msgstr)?(?:\[(\d+)\])?\s*"(.*)"$',
+                line)
             if not m:
                 sys.exit(f'{path}: cannot read the line {line!r}')
             if m[1]:
-                field = {'msgctxt': 'ctxt', 'msgid': 'id', 'msgstr': 'str'}[
-                    m[1]]
-                cur[field] = ''
-            cur[field] += unquote(m[2])
+                field = {'msgctxt': 'ctxt', 'msgid': 'id', 'msgstr': 'str',
+                         'msgid_plural': 'plural'}[m[1]]
+                # Plural forms follow each other in one string, each
+                # after a NUL.
+                cur[field] = '\0' if m[2] not in (None, '0') else ''
+            cur[field] += unquote(m[3])
     if field == 'str':
         close()
     return entries
@@ -247,6 +263,7 @@ def check(top):
                                 path], capture_output=True, text=True)
             if r.returncode:
                 errors.append(r.stderr.strip())
+            errors += typography_errors(path, code)
         errors += complete_errors(top, code, template)
         errors += outside_errors(path, code)
     if shutil.which('i18nspector'):
@@ -275,10 +292,15 @@ def pofilter_errors(path, code):
     """What translate-toolkit's chosen checks find in a catalogue, one
     line a text: the check, its finding and the text's start."""
     with tempfile.TemporaryDirectory() as tmp:
+        # pofilter's French knows the full no-break space before ! ? ; only,
+        # and would call the narrow one a lost mark: it reads them alike.
+        read = pathlib.Path(tmp) / path.name
+        read.write_text(path.read_text(encoding='utf-8').replace(
+            '\u202f', '\u00a0'), encoding='utf-8')
         out = pathlib.Path(tmp) / 'failed.po'
         checks = [a for c in POFILTER_CHECKS for a in ('-t', c)]
         r = subprocess.run(['pofilter', '--progress=none', f'--language={code}',
-                            *checks, str(path), str(out)],
+                            *checks, str(read), str(out)],
                            capture_output=True, text=True)
         if r.returncode:
             return [f'{path.name}: pofilter failed: {r.stderr.strip()}']
@@ -293,6 +315,14 @@ def pofilter_errors(path, code):
         errors += [f'{path.name}: pofilter {f} in {what[:50]!r}'
                    for f in found]
     return errors
+
+
+def typography_errors(path, code):
+    """Where po/CODE.po breaks its language's typography."""
+    rules = TYPOGRAPHY[None] + TYPOGRAPHY.get(code, [])
+    return [f'{path.name}: {e["id"][:50]!r}: {rule}'
+            for e in parse_po(path) for pattern, rule in rules
+            if re.search(pattern, e['str'])]
 
 
 def outside_errors(path, code):
