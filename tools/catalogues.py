@@ -18,8 +18,9 @@ Usage: catalogues.py pot TOP
          language's typography, or in which i18nspector or
          translate-toolkit's pofilter find a fault
 
-Adding a language: copy po/wingmere2.pot to po/CODE.po, translate every
-text, add CODE to po/LINGUAS, build.
+Adding a language: po/CODE.po made from po/wingmere2.pot, its header
+filled as the others', every text translated, CODE added to po/LINGUAS;
+docs/DEVELOPING.md says how, and what the check asks of it.
 """
 import json
 import os
