@@ -213,7 +213,8 @@ def make_pot(top):
         run('msgcat', '--use-first', '--no-wrap', '-o', tmp / 'all.pot',
             *parts)
         body = (tmp / 'all.pot').read_text(encoding='utf-8')
-    # The header names a date and a tool's version: ours has neither.
+    # xgettext's header names today's date and its version: ours has a
+    # fixed date and no version.
     header = HEADER.replace('{ADDRESS}', ADDRESS).replace('{POT_DATE}',
                                                           POT_DATE)
     return header + '\n' + body.split('\n\n', 1)[1]
@@ -293,8 +294,9 @@ def pofilter_errors(path, code):
     """What translate-toolkit's chosen checks find in a catalogue, one
     line a text: the check, its finding and the text's start."""
     with tempfile.TemporaryDirectory() as tmp:
-        # pofilter's French knows the full no-break space before ! ? ; only,
-        # and would call the narrow one a lost mark: it reads them alike.
+        # pofilter's French expects the full no-break space (U+00A0) before
+        # ! ? : ; and calls the narrow one (U+202F) a lost mark: it is given
+        # the one for the other.
         read = pathlib.Path(tmp) / path.name
         read.write_text(path.read_text(encoding='utf-8').replace(
             '\u202f', '\u00a0'), encoding='utf-8')
