@@ -62,7 +62,9 @@ export const pageState = () => JSON.stringify(window.wingmereTest && {
 // from `ask(pageState)`. Each poll is an evaluation of its own, in the
 // document there is then: a wait kept in the page could be lost with a
 // document between polls. An exception (a hook not there yet, a document
-// on its way) counts as not yet.
+// on its way) counts as not yet, but a page that is gone for good (its
+// browser's process crashed) ends the wait at once.
+export class PageGone extends Error {}
 export async function poll(ask, what, fn, arg, seconds) {
   const deadline = Date.now() + seconds * 1000;
   // A poll, cut short at `at` with the error `late`.
@@ -84,6 +86,7 @@ export async function poll(ask, what, fn, arg, seconds) {
       if (value) return value;
       why = '';
     } catch (e) {
+      if (e instanceof PageGone) throw e;
       // The last poll, cut short, says nothing of why the ones before failed.
       if (e !== late) why = ` (${e.message})`;
     }
@@ -98,7 +101,14 @@ export async function poll(ask, what, fn, arg, seconds) {
 // Polls `fn(arg)` in the page until it returns something truthy; fails with
 // `what` after `seconds`.
 export const until = (page, what, fn, arg, seconds = 30) =>
-  poll((f, a) => page.evaluate(f, a), what, fn, arg, seconds);
+  poll(evaluator(page), what, fn, arg, seconds);
+
+// An evaluation in a Puppeteer page whose failure, when the page or its
+// browser is gone (a crash), is PageGone.
+export const evaluator = page => (f, a) => page.evaluate(f, a).catch(e => {
+  throw /Target closed|Session closed/.test(e.message) ? new PageGone(e.message)
+                                                      : e;
+});
 
 // A new page at the help screen, set up first by `prepare(page)` (a device
 // emulated, media features): {page, errors}.

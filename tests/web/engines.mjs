@@ -16,7 +16,7 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-import {launch, poll} from './browser.mjs';
+import {evaluator, launch, PageGone, poll} from './browser.mjs';
 
 export const Engines = ['chromium', 'firefox', 'webkit'];
 const Viewport = {width: 1000, height: 800};
@@ -77,7 +77,7 @@ async function puppeteerEngine(name, language) {
     async reload() {
       await page.reload({waitUntil: 'domcontentloaded', timeout: 120000});
     },
-    eval: (fn, arg) => page.evaluate(fn, arg),
+    eval: evaluator(page),
     until: (what, fn, arg, seconds = 60) =>
       poll(e.eval, `${e.name}: ${what}`, fn, arg, seconds),
     key: k => page.keyboard.press(k),
@@ -194,8 +194,9 @@ async function webkitEngine(language) {
     if (!r.ok) {
       let text = `webkit: ${method} ${where}: ${v?.error}: ${v?.message}`;
       if (said.trim()) text += `\nthe browser's last words:\n${said.trim()}`;
-      throw v?.error === 'unsupported operation' ? new Unsupported(text)
-                                                 : new Error(text);
+      if (v?.error === 'unsupported operation') throw new Unsupported(text);
+      throw v?.error === 'invalid session id' ? new PageGone(text)
+                                              : new Error(text);
     }
     return v;
   }
