@@ -40,12 +40,40 @@ inline constexpr int HelpDx = 100;
 inline constexpr int HelpY0 = 150;
 inline constexpr int HelpDy = 140;
 // A stroke of the net catches a resting butterfly less than NetReach
-// pixels from the click. A finger covers more than a mouse's point: its
-// press is judged at the nearest resting butterfly within FingerReach CSS
-// pixels on a page (window pixels on the desktop; half of the 44 that
-// touch guidelines ask of a target), never less than the net's own reach.
+// pixels from the click.
 inline constexpr int NetReach = 16;
-inline constexpr int FingerReach = 22;
+// A child's finger lands a few millimetres from where it aims: its press is
+// judged at the nearest resting butterfly within FingerReachTenthMm tenths
+// of a millimetre of the glass, never less than the net's own reach, unless
+// another rests less than FingerTieTenthMm farther: a tap that near to
+// two is judged where it landed, since a wrong butterfly costs a child a
+// catch and a miss costs nothing. A mouse's press keeps the net's reach.
+inline constexpr int FingerReachTenthMm = 60;
+inline constexpr int FingerTieTenthMm = 12;
+// A page knows CSS pixels, not millimetres: phones and tablets lay a page out
+// at about TouchCssPerInch CSS pixels an inch (Android's CSS pixel is its
+// density-independent pixel, a 160th of an inch; an iPhone's or an iPad
+// mini's point is a 163rd).
+inline constexpr int TouchCssPerInch = 160;
+// A display that does not tell its size is taken at CSS's 96 pixels an inch.
+inline constexpr int UnknownDisplayDpi = 96;
+
+// A finger's reach (or another length of `tenth_mm`) in pixels of a screen
+// of `px_per_inch`, unrounded.
+constexpr double FingerReachPx(double px_per_inch,
+                               int tenth_mm = FingerReachTenthMm) {
+  return tenth_mm * px_per_inch / 254.0;
+}
+
+// `tenth_mm` in canvas pixels on a page whose canvas is shown `shown_css_w`
+// CSS pixels wide (none: as CSS pixels), rounded up, as input.js reckons it.
+constexpr int PagePx(int tenth_mm, double shown_css_w) {
+  const double css = FingerReachPx(TouchCssPerInch, tenth_mm);
+  const double px = shown_css_w > 0 ? css * CanvasW / shown_css_w : css;
+  const int whole = static_cast<int>(px);
+  return whole < px ? whole + 1 : whole;
+}
+
 // A species' icon stands this far under its picture.
 inline constexpr int HelpIconBelow = 40;
 // The help screen's six lines of text: their left edge and their tops, drawn

@@ -532,25 +532,52 @@ TEST_F(GameTest, ReachOfTheNetAndRestingOnly) {
 }
 
 // A finger's press is judged at the nearest resting butterfly within its
-// reach (never less than the net's own); a mouse's where it landed.
+// reach (never less than the net's own), unless another rests less than
+// the margin farther; a mouse's where it landed. A press recorded before
+// the margin has none.
 TEST_F(GameTest, AFingersPressAimsAtTheNearestRestingButterfly) {
   Start();
   struct Case {
     const char* what;
-    int reach;
+    int reach, tie;
     std::vector<std::array<int, 3>> bflys;  // x, y, act
     std::array<int, 2> aim;
   };
   const Case cases[] = {
-      {"a mouse", 0, {{410, 500, 4}}, {400, 500}},
-      {"within reach", 30, {{425, 500, 4}}, {425, 500}},
-      {"beyond reach", 30, {{430, 500, 4}}, {400, 500}},
-      {"a reach below the net's is the net's", 10, {{415, 500, 5}}, {415, 500}},
-      {"the net's reach is strict", 10, {{416, 500, 4}}, {400, 500}},
-      {"the nearest of two", 30, {{420, 500, 4}, {390, 510, 4}}, {390, 510}},
+      {"a mouse", 0, 0, {{410, 500, 4}}, {400, 500}},
+      {"within reach", 30, 0, {{425, 500, 4}}, {425, 500}},
+      {"beyond reach", 30, 0, {{430, 500, 4}}, {400, 500}},
+      {"a reach below the net's is the net's",
+       10,
+       0,
+       {{415, 500, 5}},
+       {415, 500}},
+      {"the net's reach is strict", 10, 0, {{416, 500, 4}}, {400, 500}},
+      {"the nearest of two", 30, 0, {{420, 500, 4}, {390, 510, 4}}, {390, 510}},
       {"one in flight is passed over",
        30,
+       0,
        {{405, 500, 1}, {420, 500, 4}},
+       {420, 500}},
+      {"nearer by the margin",
+       60,
+       10,
+       {{420, 500, 4}, {370, 500, 4}},
+       {420, 500}},
+      {"nearly as near to two",
+       60,
+       10,
+       {{420, 500, 4}, {371, 500, 4}},
+       {400, 500}},
+      {"nearly as near to one beyond the reach",
+       25,
+       10,
+       {{420, 500, 4}, {374, 500, 4}},
+       {400, 500}},
+      {"one in flight ties with nothing",
+       60,
+       10,
+       {{420, 500, 4}, {381, 500, 1}},
        {420, 500}},
   };
   for (const Case& c : cases) {
@@ -559,39 +586,47 @@ TEST_F(GameTest, AFingersPressAimsAtTheNearestRestingButterfly) {
     BflyCnt = static_cast<int>(c.bflys.size());
     for (int i = 0; i < BflyCnt; ++i)
       th::PutResting(i, 0, c.bflys[i][0], c.bflys[i][1], c.bflys[i][2]);
-    EXPECT_EQ(AimOfPress(400, 500, c.reach), c.aim);
+    EXPECT_EQ(AimOfPress(400, 500, c.reach, c.tie), c.aim);
   }
 }
 
 // Through the frame loop: the same press beside a wanted butterfly
 // catches it by finger, not by mouse; a finger on the glass next to a
-// butterfly outside it strikes the butterfly, not the glass.
+// butterfly outside it strikes the butterfly, not the glass; with another
+// resting nearly as near, the finger's margin leaves the press where it
+// landed.
 TEST_F(GameTest, AFingerCatchesWhatAMouseMisses) {
   Start();
-  auto press = [&](int x, int y, int reach) {
+  constexpr plat::FingerAim Finger{34, 7};
+  auto press = [&](int x, int y, plat::FingerAim finger, bool two = false) {
     for (auto& slot : Bflys) slot.reset();
     BflyCnt = 2;
     Coll.fill(-1);
     CollCnt = 0;
     f.notices.clear();
     th::PutResting(0, TarList[2], 240, 300);  // left of the glass pane
+    if (two) th::PutResting(1, TarList[3], 240, 341);
     f.Feed(plat::ev::Jumped(x, y));
-    if (reach > 0) f.Feed(plat::ev::Reach(reach));
+    if (finger.reach > 0) f.Feed(plat::ev::Reach(finger.reach, finger.tie));
     f.Feed(plat::ev::Pressed());
     f.Feed(plat::ev::Released());
     FrameAt(x, y);  // takes the press in at its end
     Frame();        // and judges it
   };
-  press(240, 320, 0);
+  press(240, 320, {});
   EXPECT_EQ(CollCnt, 0) << "a mouse 20 pixels away catches nothing";
-  press(240, 320, layout::FingerReach);
+  press(240, 320, Finger);
   EXPECT_EQ(CollCnt, 1);
   EXPECT_EQ(Coll[2], TarList[2]);
-  press(256, 300, 0);
+  press(256, 300, {});
   EXPECT_EQ(f.notices.size(), 1u) << "a mouse on the glass scolds";
-  press(256, 300, layout::FingerReach);
+  press(256, 300, Finger);
   EXPECT_TRUE(f.notices.empty());
   EXPECT_EQ(CollCnt, 1);
+  press(240, 320, Finger, true);
+  EXPECT_EQ(CollCnt, 0) << "20 and 21 pixels from two: neither is struck";
+  press(240, 320, {Finger.reach, 0}, true);
+  EXPECT_EQ(CollCnt, 1) << "without a margin the nearest is struck";
 }
 
 TEST_F(GameTest, OutcomesSoundsMessagesAndPenalty) {

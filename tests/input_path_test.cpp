@@ -369,7 +369,7 @@ TEST_F(PointerMotion, ADragPastTheEdgeIsSeenWhole) {
   const plat::Point inside = plat::CanvasToWindow(screen, {10, 300}, 863, 600);
   auto at = [&](int wx, int wy) {
     std::vector<InputEvent> out;
-    plat::TranslateEvent(th::Motion(wx, wy), screen, out);
+    plat::TranslateEvent(th::Motion(wx, wy), screen, {}, out);
     EXPECT_EQ(out.size(), 1u);
     return out.at(0);
   };
@@ -408,22 +408,41 @@ TEST_F(PointerMotion, HelpDuringADragOutOfTheWindowPutsThePointerBackOutThere) {
   }
 }
 
-// A finger jumps where it comes down and carries its reach, the window's
-// FingerReach pixels in canvas pixels; a mouse's press does neither.
+// A finger jumps where it comes down and carries its reach and margin in
+// canvas pixels; a mouse's press does neither.
 TEST(InputTranslate, AFingerSetDownJumpsAndReachesAMousePressDoesNot) {
-  const plat::Letterbox own = plat::FitCanvas(863, 600, 863, 600);
+  const plat::Letterbox half = plat::FitCanvas(1726, 1200, 863, 600);
   SDL_Event press = th::Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-  press.button.x = 700;
-  press.button.y = 300;
+  press.button.x = 1400;
+  press.button.y = 600;
+  const plat::FingerAim finger{40, 8};
   std::vector<InputEvent> out;
-  plat::TranslateEvent(press, own, out);
+  plat::TranslateEvent(press, half, finger, out);
   EXPECT_EQ(out, std::vector<InputEvent>{ev::Pressed()});
   press.button.which = SDL_TOUCH_MOUSEID;
   out.clear();
-  plat::TranslateEvent(press, own, out);
+  plat::TranslateEvent(press, half, finger, out);
   EXPECT_EQ(out, (std::vector<InputEvent>{ev::Jumped(700, 300),
-                                          ev::Reach(layout::FingerReach),
-                                          ev::Pressed()}));
+                                          ev::Reach(20, 4), ev::Pressed()}));
+}
+
+// The desktop's finger in window pixels, by the pixels an inch the display
+// tells: 6 mm and 1.2 mm on a laptop's 166 dpi and a 4K monitor's 163,
+// rounded up; a display that tells nothing, or a size no screen has, at
+// CSS's 96.
+TEST(InputTranslate, TheDesktopsFingerFollowsTheDisplaysPixelsAnInch) {
+  struct Case {
+    float dpi;
+    plat::FingerAim want;
+  };
+  for (const Case& c : {Case{166, {40, 8}}, Case{163, {39, 8}},
+                        Case{96, {23, 5}}, Case{0, {23, 5}}, Case{-1, {23, 5}},
+                        Case{5000, {23, 5}}, Case{12, {23, 5}}}) {
+    SCOPED_TRACE(c.dpi);
+    const plat::FingerAim got = plat::FingerInWindow(c.dpi);
+    EXPECT_EQ(got.reach, c.want.reach);
+    EXPECT_EQ(got.tie, c.want.tie);
+  }
 }
 
 }  // namespace

@@ -116,25 +116,36 @@ TEST(Replay, TheRecordedLanguageIsWhatCounts) {
 }
 
 // A game played by finger replays stroke for stroke: each tap keeps its
-// reach, so the replay strikes the same butterflies. Without the reaches
-// the same taps catch another game's share.
+// reach, so the replay strikes the same butterflies, whether it was made
+// with the reach of today's game or with one of an older game (22 CSS
+// pixels on a phone held sideways, and no margin). Without the reaches the
+// same taps catch another game's share.
 TEST(Replay, AFingersGameStrikesTheSameButterflies) {
   const auto escape = plat::ev::KeyDown(plat::KeyEscape, plat::KeyEscape);
-  const PlayedGame rec =
-      RecordScriptedGame(Frames, escape, {}, layout::FingerReach);
-  ASSERT_EQ(rec.rc, 0);
-  const PlayedGame again = ReplayOnFake(Parsed(rec.file));
-  EXPECT_FALSE(again.out_of_step);
-  EXPECT_EQ(FirstDifference(again.draws, rec.draws), -1);
-  plat::Recording stripped = Parsed(rec.file);
-  int reaches = 0;
-  for (RecEntry& e : stripped.entries)
-    reaches += static_cast<int>(std::erase_if(e.events, [](const auto& ev) {
-      return ev.kind == plat::InputKind::Reach;
-    }));
-  ASSERT_GT(reaches, 0);
-  EXPECT_TRUE(ReplayOnFake(std::move(stripped)).draws != rec.draws)
-      << "the taps without their reach played the same game";
+  struct Case {
+    const char* what;
+    plat::FingerAim finger;
+  };
+  for (const Case& c : {Case{"today's, phone held sideways",
+                             {layout::PagePx(layout::FingerReachTenthMm, 561),
+                              layout::PagePx(layout::FingerTieTenthMm, 561)}},
+                        Case{"an older game's", {34, 0}}}) {
+    SCOPED_TRACE(c.what);
+    const PlayedGame rec = RecordScriptedGame(Frames, escape, {}, c.finger);
+    ASSERT_EQ(rec.rc, 0);
+    const PlayedGame again = ReplayOnFake(Parsed(rec.file));
+    EXPECT_FALSE(again.out_of_step);
+    EXPECT_EQ(FirstDifference(again.draws, rec.draws), -1);
+    plat::Recording stripped = Parsed(rec.file);
+    int reaches = 0;
+    for (RecEntry& e : stripped.entries)
+      reaches += static_cast<int>(std::erase_if(e.events, [](const auto& ev) {
+        return ev.kind == plat::InputKind::Reach;
+      }));
+    ASSERT_GT(reaches, 0);
+    EXPECT_TRUE(ReplayOnFake(std::move(stripped)).draws != rec.draws)
+        << "the taps without their reach played the same game";
+  }
 }
 
 // A game the system ended (SIGTERM) ends at the same frame in its replay.

@@ -18,7 +18,7 @@ struct Player {
   FakePlatform& f;
   int frames;
   plat::InputEvent last;
-  int reach;  // a finger's, which taps beside its goal; 0: a mouse
+  plat::FingerAim finger;  // one that taps beside its goal; none: a mouse
   int x = 400, y = 300;
   int n = 0;
   bool struck_glass = false;
@@ -30,16 +30,16 @@ struct Player {
   }
 
   void Click() {
-    if (reach > 0) {
+    if (finger.reach > 0) {
       f.Feed(plat::ev::Jumped(x, y));
-      f.Feed(plat::ev::Reach(reach));
+      f.Feed(plat::ev::Reach(finger.reach, finger.tie));
     }
     f.Feed(plat::ev::Pressed());
     f.Feed(plat::ev::Released());
   }
 
   // A finger lands beside what it aims at, beyond a mouse's reach.
-  int Off() const { return reach > 0 ? 12 : 0; }
+  int Off() const { return finger.reach > 0 ? 12 : 0; }
 
   const TBfly* Goal() const {
     for (int i = 0; i < BflyCnt; ++i) {
@@ -98,7 +98,8 @@ struct Run {
 
 PlayedGame RecordScriptedGame(int frames, plat::InputEvent last,
                               const std::vector<plat::InputEvent>& wishes,
-                              int finger_reach, const ScriptedWatch& watch) {
+                              const plat::FingerAim& finger,
+                              const ScriptedWatch& watch) {
   plat::Journal journal;
   Run run(journal);
   FakePlatform& f = run.scope.fake;
@@ -112,7 +113,7 @@ PlayedGame RecordScriptedGame(int frames, plat::InputEvent last,
   for (const plat::InputEvent& wish : wishes) f.Feed(wish);
   int rc = 1;
   if (StartUp()) {
-    Player p{f, frames, last, finger_reach};
+    Player p{f, frames, last, finger};
     do {
       p.Plan();
       if (watch.before_frame) watch.before_frame();

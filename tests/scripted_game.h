@@ -32,13 +32,13 @@ struct ScriptedWatch {
 // butterflies and catches them, strikes the glass, startles a swarm, opens
 // the help screen, and at the end holds Escape (or what `last` says). The
 // player's machine tells the game `wishes` from the start (calm, a
-// language). With a `finger_reach` the player taps beside each butterfly
-// it aims at, beyond a mouse's reach.
+// language). With a `finger` that reaches the player taps beside each
+// butterfly it aims at, beyond a mouse's reach.
 PlayedGame RecordScriptedGame(
     int frames,
     plat::InputEvent last = plat::ev::KeyDown(plat::KeyEscape, plat::KeyEscape),
-    const std::vector<plat::InputEvent>& wishes = {}, int finger_reach = 0,
-    const ScriptedWatch& watch = {});
+    const std::vector<plat::InputEvent>& wishes = {},
+    const plat::FingerAim& finger = {}, const ScriptedWatch& watch = {});
 
 // The recorded game played back on a fresh fake platform whose own clock
 // tells other times: everything the game sees comes from the recording,

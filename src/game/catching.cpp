@@ -34,21 +34,25 @@ void Penalty() {
 
 }  // namespace
 
-std::array<int, 2> AimOfPress(int x, int y, int reach) {
+std::array<int, 2> AimOfPress(int x, int y, int reach, int tie) {
   if (reach <= 0) return {x, y};
   const double r = std::max(reach, layout::NetReach);
   const TBfly* nearest = nullptr;
-  double nearest_d = r * r;
+  double nearest_d = HUGE_VAL, second_d = HUGE_VAL;
   for (int i = 0; i < BflyCnt; ++i) {
     const TBfly* b = Bflys[i].get();
     if (!b || !IsResting(*b)) continue;
     const double d = DistSq(x, y, *b);
     if (d < nearest_d) {
+      second_d = nearest_d;
       nearest = b;
       nearest_d = d;
+    } else if (d < second_d) {
+      second_d = d;
     }
   }
-  if (!nearest) return {x, y};
+  if (!nearest || !(nearest_d < r * r)) return {x, y};
+  if (std::sqrt(second_d) - std::sqrt(nearest_d) < tie) return {x, y};
   return {nearest->x, nearest->y};
 }
 

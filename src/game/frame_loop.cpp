@@ -34,7 +34,8 @@ bool Frame() {
 
   // Several presses within one frame are one click.
   if (P().MouseHit1() > 0) {
-    const auto [ax, ay] = AimOfPress(x, y, P().PressReach());
+    const plat::FingerAim finger = P().PressReach();
+    const auto [ax, ay] = AimOfPress(x, y, finger.reach, finger.tie);
     HandleClick(ax, ay);
   }
 

@@ -42,9 +42,10 @@ int ReportUncaught(plat::Platform* p);
 int NewSwarmSize();
 // Where a press is judged: where it landed, or for a finger's press (a
 // reach above 0, never taken below the net's own) at the rest point of the
-// nearest resting butterfly within that reach, when there is one. The
-// click's rules then apply there as to any click.
-std::array<int, 2> AimOfPress(int x, int y, int reach);
+// nearest resting butterfly within that reach, when there is one and no
+// other rests less than `tie` pixels farther. The click's rules then apply
+// there as to any click.
+std::array<int, 2> AimOfPress(int x, int y, int reach, int tie = 0);
 void HandleClick(int x, int y);
 std::array<int, layout::TargetCnt> PickTargets();
 void DrawPanel();

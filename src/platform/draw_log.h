@@ -46,7 +46,7 @@ class DrawLog final : public Platform {
   int MouseX() override { return p_.MouseX(); }
   int MouseY() override { return p_.MouseY(); }
   int MouseHit1() override { return p_.MouseHit1(); }
-  int PressReach() override { return p_.PressReach(); }
+  FingerAim PressReach() override { return p_.PressReach(); }
   int GetKey() override { return p_.GetKey(); }
   bool KeyDown(int key) override { return p_.KeyDown(key); }
   bool AppTerminate() override { return p_.AppTerminate(); }

@@ -27,6 +27,8 @@ enum class InputKind : std::uint8_t {
   Language = 11,
   // a: how far from where it lands the press that follows may find what it
   // aims at, in canvas pixels: a finger's reach. A mouse's press has none.
+  // b: how much nearer than any other the butterfly found must be, in
+  // canvas pixels (0 in games recorded before there was such a margin).
   Reach = 12,
 };
 constexpr int InputKindFirst = 1,
@@ -104,8 +106,8 @@ constexpr InputEvent Calm(bool wanted) {
 constexpr InputEvent Language(int packed_code) {
   return {InputKind::Language, packed_code, 0};
 }
-constexpr InputEvent Reach(int canvas_pixels) {
-  return {InputKind::Reach, canvas_pixels, 0};
+constexpr InputEvent Reach(int canvas_pixels, int tie_pixels = 0) {
+  return {InputKind::Reach, canvas_pixels, tie_pixels};
 }
 }  // namespace ev
 

@@ -62,7 +62,8 @@ void ApplyEvent(InputState& in, const InputEvent& ev) {
       if (!in.left_down) break;
       ++in.left_hits;
       in.press_reach = in.next_reach;
-      in.next_reach = 0;
+      in.press_tie = in.next_tie;
+      in.next_reach = in.next_tie = 0;
       break;
     case InputKind::KeyDown:
     case InputKind::KeyRepeat:
@@ -89,6 +90,7 @@ void ApplyEvent(InputState& in, const InputEvent& ev) {
       break;
     case InputKind::Reach:
       in.next_reach = ev.a;
+      in.next_tie = ev.b;
       break;
   }
 }

@@ -26,9 +26,10 @@ struct InputState {
   bool calm = false;
   // The language chosen for the game's texts, packed; 0: the game's own.
   int language = 0;
-  // A finger's reach for the press that follows, and the last press's.
-  int next_reach = 0;
-  int press_reach = 0;
+  // A finger's reach and its margin for the press that follows, and the
+  // last press's.
+  int next_reach = 0, next_tie = 0;
+  int press_reach = 0, press_tie = 0;
   // Where the pointer last landed without a path, until read.
   bool landed = false;
   int land_x = 0, land_y = 0;

@@ -23,6 +23,14 @@ struct Rgba {
   std::uint8_t r = 0, g = 0, b = 0, a = 255;
 };
 
+// How a finger's press finds what it aimed at, in canvas pixels: within
+// `reach` of where it landed, nearer by `tie` than any other. A mouse's
+// press has no reach.
+struct FingerAim {
+  int reach = 0;
+  int tie = 0;
+};
+
 // How the game's message boxes look: their caption, their buttons' labels
 // and their colours, given by the game once before its first box.
 struct BoxLook {
@@ -109,8 +117,8 @@ class Platform {
   // Left-button presses since the last call; reading resets the count.
   virtual int MouseHit1() = 0;
   // How far from where the last press landed the game may look for what it
-  // aimed at: a finger's reach in canvas pixels, 0 for a mouse's press.
-  virtual int PressReach() = 0;
+  // aimed at: a finger's reach in canvas pixels, none for a mouse's press.
+  virtual FingerAim PressReach() = 0;
   // Oldest typed character, or 0 when none is queued.
   virtual int GetKey() = 0;
   virtual bool KeyDown(int key) = 0;

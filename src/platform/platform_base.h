@@ -53,7 +53,9 @@ class PlatformBase : public Platform {
   int MouseX() final { return input_.mouse_x; }
   int MouseY() final { return input_.mouse_y; }
   int MouseHit1() final { return input_.TakeHits(); }
-  int PressReach() final { return input_.press_reach; }
+  FingerAim PressReach() final {
+    return {input_.press_reach, input_.press_tie};
+  }
   int GetKey() final { return input_.TakeKey(); }
   bool KeyDown(int key) final { return input_.held.count(key) > 0; }
   bool AppTerminate() final { return input_.TakeClose(); }

@@ -18,8 +18,9 @@ const Net = 'img/Net.png';
 const Butterfly = /^img\/\d+\.png$/;
 
 // For the finger's reach: every frame's butterflies by frame, and the
-// sounds asked for since a mark.
-function reachProbe(page) {
+// sounds asked for since a mark; and restingNow() in the page.
+async function reachProbe(page) {
+  await page.evaluate(`window.restingNow = ${restingNow}`);
   return page.evaluate(butterfly => {
     const bfly = new RegExp(butterfly);
     window.probe = {frames: new Map(), mark: wingmereTest.plays.length};
@@ -32,33 +33,58 @@ function reachProbe(page) {
   }, Butterfly.source);
 }
 
-// Run in the page: a butterfly drawn at one place in each of the last
-// three frames (so resting), far from the pane and from every other, not
-// one of `tried`; with the point P its net jumps to first and the point C
-// it is struck beside, both off the pane and in the field. Null when
-// there is none.
-function pickButterfly(tried) {
-  const Beside = 19;   // beyond the net's 16, within a finger's reach
-  const Jump = 46;     // beyond a finger's reach, and near enough to C
-                       // for the mouse's move from there to startle nobody
+// Run in the page: the butterflies drawn at one place in each of the last
+// three frames, so resting; null before three frames were seen.
+function restingNow() {
   const n = wingmereTest.frames - 1;
   const last = [0, 1, 2].map(k => probe.frames.get(n - k));
   if (last.some(f => !f)) return null;
+  return last[0].filter(b => Number.isInteger(b.x) && Number.isInteger(b.y) &&
+    last.every(f => f.some(d => d.x === b.x && d.y === b.y)));
+}
+
+// Run in the page: whether no butterfly rests off the pane within `r` of
+// (x, y), where a finger's tap on the pane would strike it, not the glass.
+function paneClear([x, y, r]) {
+  const L = Layout;
+  const off = b => !(b.x > L.GlassX0 && b.x < L.GlassX1 && b.y > L.GlassY0 &&
+                     b.y < L.GlassY1);
+  const rest = restingNow();
+  return rest !== null &&
+         !rest.some(b => off(b) && Math.hypot(b.x - x, b.y - y) < r);
+}
+// A finger's reach on the phone held sideways (6 mm, 59 game pixels) and
+// its margin, with room for one that lands meanwhile.
+const PhoneReach = 90;
+
+// Run in the page: a butterfly resting far from the pane and from every
+// other, not one of `tried`; with the point P its net jumps to first and
+// the point C it is struck beside, both off the pane and in the field,
+// and nothing else resting within a finger's reach of P. Null when there
+// is none. The distances fit the phone held sideways, where a finger
+// reaches 59 game pixels (6 mm).
+function pickButterfly(tried) {
+  const Beside = 40;   // 3.7 mm: beyond the net's 16 and the 34 a finger
+                       // reached when it was 22 CSS px, within its reach
+  const Jump = 70;     // beyond a finger's reach, and near enough to C
+                       // for the mouse's move from there to startle nobody
+  const rest = restingNow();
+  if (!rest) return null;
   const L = Layout, margin = 70, apart = 110;
   const nearPane = (x, y) => x > L.GlassX0 - margin && x < L.GlassX1 + margin &&
                              y > L.GlassY0 - margin && y < L.GlassY1 + margin;
   const inField = (x, y) => x >= 30 && x < L.FieldW - 30 && y >= 30 &&
                             y < L.FieldH - 30;
-  for (const b of last[0]) {
-    if (!Number.isInteger(b.x) || !Number.isInteger(b.y)) continue;
-    if (!last.every(f => f.some(d => d.x === b.x && d.y === b.y))) continue;
+  const drawn = probe.frames.get(wingmereTest.frames - 1);
+  for (const b of rest) {
     if (tried.some(t => t.x === b.x && t.y === b.y)) continue;
-    if (last[0].some(d => d !== b && Math.hypot(d.x - b.x, d.y - b.y) < apart))
-      continue;
+    const others = drawn.filter(d => d.x !== b.x || d.y !== b.y);
+    if (others.some(d => Math.hypot(d.x - b.x, d.y - b.y) < apart)) continue;
     if (nearPane(b.x, b.y)) continue;
     for (const [ux, uy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
       const c = [b.x + Beside * ux, b.y + Beside * uy];
       const p = [b.x + Jump * ux, b.y + Jump * uy];
+      if (others.some(d => Math.hypot(d.x - p[0], d.y - p[1]) < Jump)) continue;
       if (inField(...c) && inField(...p) && !nearPane(...p))
         return {x: b.x, y: b.y, cx: c[0], cy: c[1], px: p[0], py: p[1]};
     }
@@ -381,9 +407,13 @@ describe('on a phone', () => {
   after(async () => { await page?.close(); });
 
   test('a tap on the pane opens the box; a tap on OK closes it', async () => {
+    await reachProbe(page);
     await tap(page, 400, 500);
     await until(page, 'play', () => wingmereTest.state === 'play');
     // Near the pane's lower right corner: a tap mapped wrongly misses it.
+    // A butterfly resting outside within a finger's reach would take it.
+    await until(page, 'no butterfly beside the corner', paneClear,
+                [545, 422, PhoneReach]);
     await tap(page, 545, 422);
     await until(page, 'the box', () => wingmereTest.box);
     const ok = await page.$('#box-ok');
@@ -418,6 +448,8 @@ describe('on a phone', () => {
     assert.ok(await page.evaluate(([x, y]) =>
       x > Layout.GlassX0 && x < Layout.GlassX1 &&
       y > Layout.GlassY0 && y < Layout.GlassY1, g), `${g} on the pane`);
+    await until(page, 'no butterfly beside that place', paneClear,
+                [...g, PhoneReach]);
     await tap(page, ...g);
     await until(page, 'the box', () => wingmereTest.box);
     // A few turns of the page's drawing for a click to arrive, had it come.

@@ -1,5 +1,7 @@
 #include "platform/sdl/events.h"
 
+#include <cmath>
+
 #include "platform/platform.h"
 
 namespace plat {
@@ -30,10 +32,25 @@ int ButtonOf(Uint8 button) {
 Point ToCanvas(const Letterbox& box, Sint32 x, Sint32 y) {
   return WindowToCanvas(box, {x, y}, CanvasW, CanvasH);
 }
+
+// A display whose reported size is wrong (a few millimetres, or none given
+// as some) tells pixels an inch far outside every real screen's, from a
+// wall's projection to a phone's.
+constexpr float FewestDpi = 30, MostDpi = 1000;
 }  // namespace
 
+FingerAim FingerInWindow(float dpi) {
+  const double per_inch =
+      dpi >= FewestDpi && dpi <= MostDpi ? dpi : layout::UnknownDisplayDpi;
+  const auto px = [&](int tenth_mm) {
+    return static_cast<int>(
+        std::ceil(layout::FingerReachPx(per_inch, tenth_mm)));
+  };
+  return {px(layout::FingerReachTenthMm), px(layout::FingerTieTenthMm)};
+}
+
 void TranslateEvent(const SDL_Event& ev, const Letterbox& box,
-                    std::vector<InputEvent>& out) {
+                    const FingerAim& finger, std::vector<InputEvent>& out) {
   switch (ev.type) {
     case SDL_MOUSEMOTION: {
       const Point p = ToCanvas(box, ev.motion.x, ev.motion.y);
@@ -45,7 +62,8 @@ void TranslateEvent(const SDL_Event& ev, const Letterbox& box,
         const Point p = ToCanvas(box, ev.button.x, ev.button.y);
         out.push_back(ev::Jumped(p.x, p.y));
         out.push_back(
-            ev::Reach(WindowToCanvasLength(box, layout::FingerReach, CanvasW)));
+            ev::Reach(WindowToCanvasLength(box, finger.reach, CanvasW),
+                      WindowToCanvasLength(box, finger.tie, CanvasW)));
       }
       out.push_back(ev::Pressed(ButtonOf(ev.button.button)));
       break;

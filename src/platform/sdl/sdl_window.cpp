@@ -150,6 +150,14 @@ Letterbox SdlWindow::CanvasPlace() const {
   return FitCanvas(ww, wh, CanvasW, CanvasH);
 }
 
+FingerAim SdlWindow::Finger() const {
+  float dpi = 0;
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : -1;
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0)
+    dpi = 0;
+  return FingerInWindow(dpi);
+}
+
 // The game's state already holds the new place; the warp's own motion event
 // comes back to the same place.
 void SdlWindow::PutPointer(int x, int y) {
@@ -190,7 +198,10 @@ WindowNews SdlWindow::Translate(const SDL_Event& ev,
         WindowToCanvas(box, {ev.button.x, ev.button.y}, CanvasW, CanvasH);
     out.push_back(ev::Moved(p.x, p.y));
   }
-  TranslateEvent(ev, box, out);
+  // Only a press asks the display its size.
+  const FingerAim finger =
+      ev.type == SDL_MOUSEBUTTONDOWN ? Finger() : FingerAim{};
+  TranslateEvent(ev, box, finger, out);
   if (ev.type != SDL_WINDOWEVENT) return news;
   news.exposed = ev.window.event == SDL_WINDOWEVENT_EXPOSED;
   news.redraw = true;

@@ -12,6 +12,7 @@
 
 #include "platform/input_event.h"
 #include "platform/letterbox.h"
+#include "platform/platform.h"
 #include "platform/sdl/gl_probe.h"
 #include "platform/sdl/renderer_choice.h"
 
@@ -69,6 +70,8 @@ class SdlWindow {
   // Where the canvas lies in the window, in the window's own coordinates
   // (those of pointer events).
   Letterbox CanvasPlace() const;
+  // A finger's reach in window pixels on the display the window is on.
+  FingerAim Finger() const;
 
   std::unique_ptr<SDL_Window, DestroyWindow> window_;
   std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer_;

@@ -71,13 +71,15 @@ function watchKeys() {
   window.addEventListener('focus', () => push(Input.FocusChange, 0, 0));
 }
 
-// A finger's reach, FingerReach CSS pixels, in game pixels at the size the
-// canvas is shown: a press by finger or pen is judged at the nearest
-// resting butterfly within it.
-function fingerReach() {
+// Tenths of a millimetre in game pixels at the size the canvas is shown,
+// rounded up: CSS pixels of a touch screen, since a page knows no
+// millimetres (layout.h's PagePx reckons the same). A press by finger or
+// pen is judged at the nearest resting butterfly within a finger's reach,
+// unless another rests nearly as near.
+function fingerPixels(tenthMm) {
+  const css = tenthMm * Layout.TouchCssPerInch / 254;
   const shown = canvas.getBoundingClientRect().width;
-  return shown > 0 ? Math.ceil(Layout.FingerReach * W / shown)
-                   : Layout.FingerReach;
+  return Math.ceil(shown > 0 ? css * W / shown : css);
 }
 
 function watchPointer() {
@@ -97,7 +99,10 @@ function watchPointer() {
   });
   canvas.addEventListener('pointerdown', e => {
     push(touch(e) ? Input.Jump : Input.Move, ...gamePoint(e));
-    if (touch(e)) push(Input.Reach, fingerReach(), 0);
+    if (touch(e)) {
+      push(Input.Reach, fingerPixels(Layout.FingerReachTenthMm),
+           fingerPixels(Layout.FingerTieTenthMm));
+    }
     push(Input.Button, e.button, 1);
     down = true;
     if (touch(e) && showing() === 'help') typeKey(TapKey);
