@@ -31,8 +31,49 @@ enum class InputKind : std::uint8_t {
   // canvas pixels (0 in games recorded before there was such a margin).
   Reach = 12,
 };
-constexpr int InputKindFirst = 1,
-              InputKindLast = static_cast<int>(InputKind::Reach);
+
+// Whether `kind` is the number of a kind of event. The switch names every
+// kind and has no default, so a kind added above and not here fails the
+// build (whatever the warnings' setting).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr bool IsInputKind(int kind) {
+  if (kind < 0 || kind > UINT8_MAX) return false;
+  switch (static_cast<InputKind>(kind)) {
+    case InputKind::Move:
+    case InputKind::Button:
+    case InputKind::KeyDown:
+    case InputKind::KeyUp:
+    case InputKind::FocusChange:
+    case InputKind::Jump:
+    case InputKind::Close:
+    case InputKind::KeyRepeat:
+    case InputKind::End:
+    case InputKind::Calm:
+    case InputKind::Language:
+    case InputKind::Reach:
+      return true;
+  }
+  return false;
+}
+#pragma GCC diagnostic pop
+
+// The kinds are numbered from 1 on without a gap: the last is the one the
+// next number after it is not.
+constexpr int LastInputKind(int first) {
+  int last = first;
+  while (IsInputKind(last + 1)) ++last;
+  return last;
+}
+constexpr bool NoInputKindAfter(int last) {
+  for (int k = last + 1; k <= UINT8_MAX; ++k)
+    if (IsInputKind(k)) return false;
+  return true;
+}
+constexpr int InputKindFirst = 1, InputKindLast = LastInputKind(InputKindFirst);
+static_assert(!IsInputKind(InputKindFirst - 1) &&
+                  NoInputKindAfter(InputKindLast),
+              "the kinds of input are numbered from 1 without a gap");
 
 constexpr int ButtonLeft = 0;
 
