@@ -18,6 +18,18 @@ mkdir "$T/clean"
 cp "$GAME" "$T/clean/wingmere2"
 cp -r "$SRC/img" "$SRC/snd" "$T/clean/"
 
+# The files broken, as src/assets.h names them.
+BCKG=$(asset Background)
+NET=$(asset Net)
+PANEL=$(asset Panel)
+STRIP3=$(asset Strip 3)
+STRIP7=$(asset Strip 7)
+ICON0=$(asset Icon 0)
+ICON11=$(asset Icon 11)
+MUSIC=$(asset Music)
+SWISH=$(asset Swish)
+KNOCK=$(asset Knock)
+
 # Ways to break a file; each takes the file's path in the case's folder.
 b_missing() { rm "$1"; }
 b_empty() { : >"$1"; }
@@ -27,8 +39,8 @@ b_random() { head -c 3000 /dev/urandom >"$1"; }
 b_folder() { rm "$1" && mkdir "$1"; }
 b_fifo() { rm "$1" && mkfifo "$1"; }
 b_unreadable() { chmod 000 "$1"; }
-b_as_ogg() { cp "$C/snd/Hit.ogg" "$1"; }
-b_as_png() { cp "$C/img/t0.png" "$1"; }
+b_as_ogg() { cp "$C/$SWISH" "$1"; }
+b_as_png() { cp "$C/$ICON0" "$1"; }
 b_huge() { cp "$FIX/huge_header.png" "$1"; }
 # A strip of eleven whole cells and a bit, where the game needs twelve.
 b_few_cells() { "$IM" "$1" -crop 690x70+0+0 +repage "PNG32:$1"; }
@@ -99,24 +111,24 @@ sound_case() {
 }
 
 for how in missing empty truncated header_only random folder fifo; do
-  picture_case "$how" img/Bckg.png
+  picture_case "$how" "$BCKG"
 done
-picture_case as_ogg img/Net.png
-picture_case huge img/Col_Ugrd.png
-picture_case truncated img/7.png
-picture_case few_cells img/3.png
-picture_case random img/t11.png
+picture_case as_ogg "$NET"
+picture_case huge "$PANEL"
+picture_case truncated "$STRIP7"
+picture_case few_cells "$STRIP3"
+picture_case random "$ICON11"
 if [ "$(id -u)" = 0 ]; then
   note "unreadable picture: skipped, root reads any file"
 else
-  picture_case unreadable img/Net.png
+  picture_case unreadable "$NET"
 fi
 
 # The music and an effect broken together, each way.
 for how in missing empty truncated random as_png folder fifo six_channels \
   odd_rate lying_rate; do
-  sound_case "$how" snd/Music.ogg snd/W_Hit.ogg
+  sound_case "$how" "$MUSIC" "$KNOCK"
 done
-if [ "$(id -u)" != 0 ]; then sound_case unreadable snd/Music.ogg snd/Hit.ogg; fi
+if [ "$(id -u)" != 0 ]; then sound_case unreadable "$MUSIC" "$SWISH"; fi
 
 echo "PASS broken_files"

@@ -12,17 +12,24 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$0" "$@"
 
+# The pictures by the names src/assets.h gives them; a strip's with N for
+# its species, as a pattern.
+BCKG=$(asset Background)
+STRIP=$(asset Strip N)
+STRIP=${STRIP//./[.]}
+STRIP="^${STRIP/N/[0-9]+}\$"
+
 # From the drawing log: "shaken" when some frame of play drew the background
 # away from (0, 0), else "still"; then "fled" when a frame of play with
 # butterflies was later followed by one without. (The help screen draws the
 # species too, but never the background.)
 judge_drawings() {
-  awk '
-    /^img\/Bckg\.png / {
+  awk -v bckg="$BCKG" -v strip="$STRIP" '
+    $1 == bckg {
       play = 1
       if ($3 != "0.00" || $4 != "0.00") shaken = 1
     }
-    /^img\/[0-9]+\.png / { n++ }
+    $1 ~ strip { n++ }
     /^flip$/ {
       if (play && n > 0) seen = 1
       else if (play && seen) fled = 1

@@ -43,7 +43,9 @@ ogg_set_rate() {
 mkdir "$T/clean"
 cp "$GAME" "$T/clean/wingmere2"
 cp -r "$SRC/img" "$SRC/snd" "$T/clean/"
-ogg_set_rate "$T/clean/snd/Music.ogg" 48000
+MUSIC=$(asset Music)
+NET=$(asset Net)
+ogg_set_rate "$T/clean/$MUSIC" 48000
 
 # Leak checks on whatever the caller chose; the libraries' own leaks are
 # suppressed as in test.sh.
@@ -68,7 +70,7 @@ no_reports "$T/err" "no display"
 [ "$(wc -l <"$T/err")" = 1 ] || fail "no display: stderr: $(cat "$T/err")"
 
 note "a picture missing"
-rm "$T/clean/img/Net.png"
+rm "$T/clean/$NET"
 PRELOAD=$(sanitizer_preload)
 PRELOAD="${PRELOAD:+$PRELOAD:}$(readlink -f "$SPY")"
 rc=0
@@ -77,6 +79,6 @@ rc=0
   "$T/clean/wingmere2" </dev/null >"$T/out" 2>"$T/err") || rc=$?
 no_reports "$T/err" "a picture missing"
 [ "$rc" = 1 ] || fail "a picture missing: exit code $rc, not 1"
-tr '\0' '\n' <"$T/boxes" | grep -qxF img/Net.png ||
+tr '\0' '\n' <"$T/boxes" | grep -qxF "$NET" ||
   fail "a picture missing: no box named it"
 echo "PASS early exit"

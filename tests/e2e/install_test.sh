@@ -13,7 +13,8 @@ note "cmake --install into a scratch prefix"
 cmake --install "$BUILD" --prefix "$PREFIX" >"$T/install.log" 2>&1 ||
   fail "cmake --install failed: $(tail -5 "$T/install.log")"
 [ -x "$PREFIX/bin/wingmere2" ] || fail "no $PREFIX/bin/wingmere2"
-[ -f "$PREFIX/share/wingmere2/img/Bckg.png" ] || fail "no pictures installed"
+[ -f "$PREFIX/share/wingmere2/$(asset Background)" ] ||
+  fail "no pictures installed"
 [ ! -e "$PREFIX/bin/img" ] || fail "pictures installed beside the program"
 
 note "--version, --help and a bad option, with no display"

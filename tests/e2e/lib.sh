@@ -342,3 +342,24 @@ glass_box_in_window() {
     fail "$1 did not appear in the window"
   fi
 }
+
+# A picture's or a sound's file as src/assets.h names it, by its role there:
+# `asset Net`, `asset Strip 7`, `asset Icon 11`, `asset Music`, `asset
+# Knock`. The tests take the game's file names from that list alone.
+asset() {
+  local role=$1 n=${2:-} list found
+  list="$(dirname "${BASH_SOURCE[0]}")/../../src/assets.h"
+  # A picture's case returns its path, a strip's or a badge's with its
+  # species (`"img/" + n + ".png"`); a sound's entry holds its path.
+  found=$(awk -v role="$role" '
+    index($0, "case Pic::" role ":") { pic = 1; next }
+    pic && /return / { sub(/^.*return /, ""); sub(/;.*$/, ""); print; exit }
+    index($0, "{Snd::" role ",") { sub(/^[^"]*/, ""); sub(/}.*$/, ""); print; exit }
+  ' "$list")
+  [ -n "$found" ] || fail "src/assets.h names no picture or sound $role"
+  found=${found//\" + n + \"/$n}
+  found=${found//\"/}
+  [[ $found =~ ^(img|snd)/[A-Za-z0-9_]+\.(png|ogg)$ ]] ||
+    fail "src/assets.h: $role${n:+ $n} is not a plain file name: $found"
+  echo "$found"
+}

@@ -47,7 +47,8 @@ br_newer() { cp "$T/game.rec" "$1" && put_byte "$1" 8 99; }
 br_empty() { : >"$1"; }
 br_folder() { mkdir "$1"; }
 br_missing() { :; }
-br_other() { cp "$(dirname "$GAME")/img/Net.png" "$1"; }
+NET=$(asset Net)
+br_other() { cp "$(dirname "$GAME")/$NET" "$1"; }
 for how in cut corrupt trailing newer empty folder missing other; do
   note "a recording $how"
   f="$T/broken-$how.rec"
