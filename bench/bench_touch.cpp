@@ -435,7 +435,8 @@ void PrintOthers(const Taps& t) {
         "butterfly at least %.1f %% of the time on each.\n",
         Mm(OtherReaches[static_cast<std::size_t>(first - meets.begin())])
             .c_str(),
-        Mm(layout::FingerReachTenthMm).c_str(), least / 10.0);
+        Mm(layout::FingerReachTenthMm).c_str(),
+        static_cast<double>(least) / 10.0);
   else
     std::printf(
         "\nNone of these meets the goals on the phones and the "

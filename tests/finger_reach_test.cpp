@@ -32,7 +32,7 @@ plat::FingerAim OnPage(double shown_css_w) {
 // The phone (an iPhone 13: 460 pixels an inch, 3 a CSS pixel) and the
 // tablet (an iPad mini: 326 at 2) as the browser tests emulate them, and a
 // desktop window shown 1:1 on a display that tells SDL its size or not.
-Device Devices[] = {
+const Device Devices[] = {
     {"phone held sideways", 460.0 / 3 / 25.4, 390.0 / layout::CanvasH,
      OnPage(390.0 * layout::CanvasW / layout::CanvasH)},
     {"phone upright", 460.0 / 3 / 25.4, 390.0 / layout::CanvasW, OnPage(390)},
