@@ -26,7 +26,7 @@ out_x=$((wx + 863 + 100)) out_y=$((wy + 500))
 # butterfly rests, so the net's patch there is the panel or the net.
 drag_x=790 drag_y=400
 # The net's picture is centred on the pointer: its hoop covers the patch.
-NET_PIC=$(dirname "$GAME")/img/Net.png
+NET_PIC=$(dirname "$GAME")/$(asset Net)
 net_w=$(identify -format %w "$NET_PIC") net_h=$(identify -format %h "$NET_PIC")
 net_x=$((drag_x - net_w / 2)) net_y=$((drag_y - net_h / 2))
 patch="40x40+$((drag_x - 20))+$((drag_y - 20))"
