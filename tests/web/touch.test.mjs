@@ -53,6 +53,16 @@ function paneClear([x, y, r]) {
   return rest !== null &&
          !rest.some(b => off(b) && Math.hypot(b.x - x, b.y - y) < r);
 }
+// Run in the page: whether the last frame drew no butterfly within `r` of
+// (x, y), where a finger's tap would strike one resting.
+function noneNear([x, y, r, butterfly]) {
+  const bfly = new RegExp(butterfly);
+  return !wingmereTest.draws.some(d => bfly.test(d.path) &&
+                                       Math.hypot(d.x - x, d.y - y) < r);
+}
+// A finger's reach on the tablet (34 game pixels), with room for one that
+// lands meanwhile.
+const TabletReach = 60;
 // A finger's reach on the phone held sideways (6 mm, 59 game pixels) and
 // its margin, with room for one that lands meanwhile.
 const PhoneReach = 90;
@@ -297,6 +307,9 @@ describe('on a tablet', () => {
     await until(page, 'a swarm', () => seen.butterflies > 0);
     // Corners of the playfield in turn, each far from the last.
     for (const [x, y] of [[60, 80], [740, 500], [80, 470], [720, 70]]) {
+      // A butterfly resting there would be struck, not the grass.
+      await until(page, `no butterfly at ${x},${y}`, noneNear,
+                  [x, y, TabletReach, Butterfly.source]);
       const before = await patch(page, x, y, 30);
       await tap(page, x, y);
       await until(page, `the net at ${x},${y}`, ([net, x, y]) =>
