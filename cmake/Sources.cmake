@@ -26,6 +26,7 @@ set(WINGMERE_SHARED_PLATFORM_SOURCES
   src/platform/draw_log.cpp
   src/platform/draw_state.cpp
   src/platform/font8x16.cpp
+  src/platform/font8x16_cyrillic_greek.cpp
   src/platform/glyphs.cpp
   src/platform/input_state.cpp
   src/platform/journal.cpp

@@ -48,8 +48,8 @@ TEST(PlatformText, AtlasIsWhereBitsAreSetAndClearElsewhere) {
 }
 
 TEST(PlatformText, GlyphsAdvanceEightUnitsAlongTheTurnedScaledAxis) {
-  // \x01, ő (not in the font) and a lone Latin-1 byte are skipped, no gap.
-  const auto flat = Lay("H\x01i\xc5\x91\xe4!", 0, 2);
+  // \x01, ƀ (not in the font) and a lone Latin-1 byte are skipped, no gap.
+  const auto flat = Lay("H\x01i\xc6\x80\xe4!", 0, 2);
   ASSERT_EQ(flat.size(), 3u);
   EXPECT_EQ(flat[0].glyph, 'H' - 32);
   EXPECT_EQ(flat[1].glyph, 'i' - 32);
@@ -58,9 +58,9 @@ TEST(PlatformText, GlyphsAdvanceEightUnitsAlongTheTurnedScaledAxis) {
     EXPECT_FLOAT_EQ(flat[i].x, static_cast<float>(50 + 16 * i));
     EXPECT_FLOAT_EQ(flat[i].y, 40);
   }
-  // The umlauts and sharp s are drawn from their own glyphs; ő is not in
+  // The umlauts and sharp s are drawn from their own glyphs; ƀ is not in
   // the font.
-  const auto german = Lay("\xc3\xa4\xc5\x91\xc3\x9f\xc3\x96", 0, 1);
+  const auto german = Lay("\xc3\xa4\xc6\x80\xc3\x9f\xc3\x96", 0, 1);
   ASSERT_EQ(german.size(), 3u);
   EXPECT_EQ(german[0].glyph, plat::GlyphOf(U'\u00e4'));
   EXPECT_EQ(german[1].glyph, plat::GlyphOf(U'\u00df'));
