@@ -165,6 +165,15 @@ function localeOf(language) {
           LC_CTYPE: `${name}.UTF-8`, LANGUAGE: language};
 }
 
+// Without a graphics card, WebKitGTK's accelerated 2D canvas runs on
+// Mesa's software GL, and its web process dies now and then as the page's
+// canvas is flushed (a release assertion in Skia's GPU resource allocator,
+// once a fault inside Mesa): about one run of the engines' steps in
+// twenty, as often with the page's pictures kept off the GPU, and with
+// Skia's processor painting asked for. The browser's canvas then paints
+// on the processor, as WebKit does where no GL can be had.
+const CanvasOnTheProcessor = '--enable-2d-canvas-acceleration=false';
+
 async function webkitEngine(language) {
   if (!fs.existsSync(MiniBrowser)) throw new Error(`webkit: no ${MiniBrowser}`);
   const {x, display} = await startXvfb();
@@ -212,7 +221,7 @@ async function webkitEngine(language) {
     const session = await call('POST', '/session', {capabilities: {alwaysMatch: {
       'webkitgtk:browserOptions': {
         binary: MiniBrowser,
-        args: ['--automation',
+        args: ['--automation', CanvasOnTheProcessor,
                `--geometry=${Viewport.width}x${Viewport.height}`]}}}});
     const s = `/session/${session.sessionId}`;
     // WebKitWebDriver 2.50 now and then fails a call while the game plays:
