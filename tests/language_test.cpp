@@ -33,8 +33,8 @@ TEST(Language, ChosenInGettextsOrder) {
       {{{"LANG", "pl"}}, "", "pl"},
       // LANGUAGE's list, entry by entry, before the locale.
       {{{"LANGUAGE", "pl"}, {"LANG", "fr_FR.UTF-8"}}, "", "pl"},
-      {{{"LANGUAGE", "sv:pt_BR:cs_CZ:fr"}, {"LANG", "it_IT"}}, "", "cs"},
-      {{{"LANGUAGE", "sv::xx"}, {"LANG", "it_IT"}}, "", "it"},
+      {{{"LANGUAGE", "ja:ko_KR:cs_CZ:fr"}, {"LANG", "it_IT"}}, "", "cs"},
+      {{{"LANGUAGE", "ja::xx"}, {"LANG", "it_IT"}}, "", "it"},
       // LANGUAGE counts under the C locale too.
       {{{"LANGUAGE", "nl"}, {"LANG", "C"}}, "", "nl"},
       // The locale is the first of LC_ALL, LC_MESSAGES, LANG that is set,
@@ -43,7 +43,7 @@ TEST(Language, ChosenInGettextsOrder) {
        "",
        "es"},
       {{{"LC_MESSAGES", "it_IT"}, {"LANG", "pl_PL"}}, "", "it"},
-      {{{"LC_ALL", "sv_SE.UTF-8"}, {"LANG", "fr_FR"}}, "", "de"},
+      {{{"LC_ALL", "ja_JP.UTF-8"}, {"LANG", "fr_FR"}}, "", "de"},
       {{{"LC_ALL", ""}, {"LANG", "fr_FR"}}, "", "fr"},
       // C and POSIX are the game's own language.
       {{{"LANG", "C"}}, "", "de"},
