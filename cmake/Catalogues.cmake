@@ -11,7 +11,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # (words before a #); a catalogue in po/ that it does not name is not built.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${WINGMERE_TOP}/po/LINGUAS)
-file(STRINGS ${WINGMERE_TOP}/po/LINGUAS linguas_lines)
+file(STRINGS ${WINGMERE_TOP}/po/LINGUAS linguas_lines ENCODING UTF-8)
 set(WINGMERE_LANGUAGES)
 foreach(line IN LISTS linguas_lines)
   string(REGEX REPLACE "#.*" "" line "${line}")
