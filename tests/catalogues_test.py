@@ -59,6 +59,9 @@ CASES = [
      'doublewords'),
     ('fr', 'fr', add(TEXT_TO_PUNCTUATE.replace('msgstr "…"', 'msgstr "…?"')),
      'purepunc'),
+    # Greek asks with ';' (and still ends the menu entry's keyword list
+    # in its separator ';', which the unbroken copy shows).
+    ('el', 'el', sub(r'αμέσως;"$', 'αμέσως?"'), 'endpunc'),
     ('cs', 'cs', add(PLURAL), 'nplurals'),
     ('fr', 'fr', sub(r'^msgstr "Annuler"$', 'msgstr "<b>Annuler</b>"'),
      'xmltags'),
@@ -74,6 +77,7 @@ CASES = [
     ('fr', 'fr', sub(r'\u00a0:', ' :'), 'no-break space'),
     ('it', 'it', sub(r'^msgstr "Annulla"$', r'msgstr "\\"Annulla\\""'),
      'quotation marks'),
+    ('el', 'el', sub(r'αμέσως;"$', 'αμέσως?"'), "Greek's question mark"),
     # i18nspector: the headers every PO editor reads, and the file's own
     # language.
     ('fr', 'fr', sub(r'^"Language-Team: .*\n', ''), 'no-language-team'),

@@ -56,11 +56,13 @@ POT_DATE = '2026-12-18 00:00+0000'
 # the rule that says so. No language writes the typewriter's " as its
 # quotation mark; French sets a no-break space before ! ? : ; and inside
 # « », the narrow one (U+202F) or, before a colon, the full one (U+00A0):
-# an ordinary space there lets a line break before the mark.
+# an ordinary space there lets a line break before the mark. Greek asks
+# with ';' (U+037E is the same letter, and NFC makes it ';').
 TYPOGRAPHY = {
     None: [('"', 'quotation marks as the language writes them, not "')],
     'fr': [(r' [!?:;»]|« ', 'a no-break space (U+202F, U+00A0) before '
             '! ? : ; » and after «, not an ordinary one')],
+    'el': [(r'\?', "Greek's question mark ';', not '?'")],
 }
 # translate-toolkit's checks that fit catalogues whose German source holds
 # a German and an English line where a translation holds one, each silent
@@ -312,12 +314,26 @@ def pofilter_errors(path, code):
         text = out.read_text(encoding='utf-8')
     errors = []
     for block in text.split('\n\n'):
-        found = re.findall(r'^# \(pofilter\) (.*)$', block, re.M)
+        found = [f for f in re.findall(r'^# \(pofilter\) (.*)$', block, re.M)
+                 if not (f.startswith('endpunc') and keyword_list(block))]
         first = re.search(r'^msgid "(.*)"$\n(?:"(.*)")?', block, re.M)
         what = (first[1] or first[2] or '') if first else ''
         errors += [f'{path.name}: pofilter {f} in {what[:50]!r}'
                    for f in found]
     return errors
+
+
+def keyword_list(block):
+    """Whether a PO entry is a list ending in its separator ';' in the
+    source and the translation alike (the menu entry's keywords):
+    pofilter's Greek reads the source's ';' as a semicolon, which Greek
+    writes '·', and so refuses the translation's ';'."""
+    def field(name):
+        m = re.search(rf'^{name} "(.*)"$((?:\n".*")*)', block, re.M)
+        if not m:
+            return ''
+        return unquote(m[1] + ''.join(re.findall(r'"(.*)"', m[2])))
+    return field('msgid').endswith(';') and field('msgstr').endswith(';')
 
 
 def typography_errors(path, code):
