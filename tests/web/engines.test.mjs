@@ -16,11 +16,12 @@ import {serve} from './static_server.mjs';
 const site = process.env.WINGMERE_SITE;
 const engines = (process.env.WINGMERE_ENGINES || Engines.join(',')).split(',');
 const Butterfly = /^img\/\d+\.png$/;
-// Each engine's browser is set to Polish, with nothing chosen in the page:
-// the page speaks Polish (its <html lang> and its menu too), and so does
-// the game's box. Chromium's German page has tests of its own.
-const Language = 'pl';
-const Msg2 = glassText(Language);
+// Each engine's browser is set to a language other than German, with
+// nothing chosen in the page: the page speaks it (its <html lang> and its
+// menu too), and so does the game's box.
+// Chromium and Firefox ask for Greek, WebKit for Polish; Chromium's German
+// page has tests of its own.
+const LanguageOf = {chromium: 'el', firefox: 'el', webkit: 'pl'};
 const HoldMs = 1200;  // longer than any engine's long-press delay
 
 // Runs `act`; an engine that cannot take it skips the test, saying why.
@@ -37,6 +38,8 @@ async function unless(t, act) {
 
 for (const name of engines) {
   describe(name, () => {
+    const Language = LanguageOf[name] ?? 'pl';
+    const Msg2 = glassText(Language);
     let e, server, started;
     before(async () => {
       started = Date.now();
