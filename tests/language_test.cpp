@@ -65,6 +65,63 @@ TEST(Language, ChosenInGettextsOrder) {
   }
 }
 
+// Regional catalogues, with a list of codes the game is said to have: the
+// region's before the language's, as gettext looks for them, and the
+// readers of a language without one sent where they read best.
+TEST(Language, RegionalCataloguesChosenInGettextsOrder) {
+  const std::set<std::string, std::less<>> have = {
+      "de", "en", "fr", "pt", "pt_BR", "nb", "sr", "sr@latin", "ca"};
+  const auto has = [&](std::string_view code) { return have.contains(code); };
+  struct Case {
+    const char* locale;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"pt_BR.UTF-8", "pt_BR"},
+      {"pt_BR", "pt_BR"},
+      {"pt_PT.UTF-8", "pt"},
+      {"pt", "pt"},
+      {"pt_AO", "pt"},
+      {"nb_NO.UTF-8", "nb"},
+      {"no", "nb"},
+      {"no_NO.UTF-8", "nb"},
+      {"nn", "nb"},
+      {"nn_NO.UTF-8", "nb"},
+      {"sr_RS@latin", "sr@latin"},
+      {"sr_RS.UTF-8@latin", "sr@latin"},
+      {"sr@latin", "sr@latin"},
+      {"sr_RS.UTF-8", "sr"},
+      {"sr", "sr"},
+      {"ca_ES@valencia", "ca"},
+      {"ca_ES.UTF-8@valencia", "ca"},
+      {"fr_FR@euro", "fr"},
+      // A catalogue only for a region is not the language's.
+      {"en_US", "en"},
+      {"xx_BR", ""},
+      {"_BR", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LanguageOfLocale(c.locale, has), c.want) << c.locale;
+
+  // Without Serbian in Latin letters a Latin reader gets the next choice,
+  // never the Cyrillic.
+  const auto cyrillic_only = [](std::string_view code) {
+    return code == "sr" || code == "fr";
+  };
+  EXPECT_EQ(LanguageOfLocale("sr_RS@latin", cyrillic_only), "");
+  const auto env = [](const char* name) -> const char* {
+    const std::string_view n = name;
+    return n == "LANGUAGE" ? "sr_RS@latin:fr" : nullptr;
+  };
+  EXPECT_EQ(ChooseLanguage("", env, cyrillic_only), "fr");
+  EXPECT_EQ(ChooseLanguage("", env, has), "sr@latin");
+  // A Nynorsk catalogue of its own comes before Bokmål.
+  const auto nynorsk = [](std::string_view code) {
+    return code == "nn" || code == "nb";
+  };
+  EXPECT_EQ(LanguageOfLocale("nn_NO.UTF-8", nynorsk), "nn");
+}
+
 TEST(Language, EveryCatalogueIsCompiledIn) {
   ASSERT_GE(Catalogues.size(), 2u);
   EXPECT_EQ(std::string(Catalogues[0].code), GameLanguage);

@@ -40,16 +40,27 @@ extern const std::span<const Catalogue> Catalogues;
 // The catalogue of a language code, nullptr when the game has none.
 const Catalogue* FindLanguage(std::string_view code);
 
-// The language of a locale name as gettext reads one ("fr_FR.UTF-8@euro"
-// is French, "C" and "POSIX" German), if the game has it; "" otherwise.
-std::string LanguageOfLocale(std::string_view locale);
+// Whether the game has a catalogue of this code ("pt_BR", "sr@latin").
+using HaveLanguage = std::function<bool(std::string_view)>;
+bool HaveCatalogue(std::string_view code);
+
+// The language of a locale name as gettext reads one, if the game has it;
+// "" otherwise. "fr_FR.UTF-8@euro" is French, "C" and "POSIX" German. A
+// regional catalogue comes before its language's ("pt_BR" before "pt"), a
+// modifier's before the plain one ("sr@latin"), a modifier that names no
+// script is dropped ("ca_ES@valencia" is Catalan), and one that names the
+// Latin letters never is: a Latin reader never gets Serbian in Cyrillic.
+// Norwegian and Nynorsk, which the game has not, read Bokmål.
+std::string LanguageOfLocale(std::string_view locale,
+                             const HaveLanguage& have = HaveCatalogue);
 
 // The desktop's choice: the option if given, else the gettext order read
 // from `env` (LANGUAGE's colon list, entry by entry, then the locale: the
 // first set of LC_ALL, LC_MESSAGES and LANG); German when none has a
 // catalogue. `env` returns nullptr for an unset variable.
 using EnvReader = std::function<const char*(const char*)>;
-std::string ChooseLanguage(std::string_view option, const EnvReader& env);
+std::string ChooseLanguage(std::string_view option, const EnvReader& env,
+                           const HaveLanguage& have = HaveCatalogue);
 
 // The codes the game has, "de en fr ...", for messages and --help.
 std::string LanguageCodes();
