@@ -198,4 +198,12 @@ TEST_F(LanguageGame, TheGameSpeaksTheLanguageItIsGiven) {
   EXPECT_NE(shown[0], HelpLines[0]);
 }
 
+// A regional code comes in whole, both halves of its event.
+TEST_F(LanguageGame, ARegionalLanguageComesInWhole) {
+  f.Feed(plat::ev::Language(plat::LanguageCode("sr@latin")));
+  f.Type('x');
+  ASSERT_TRUE(StartUp());
+  EXPECT_EQ(f.Language(), "sr@latin");
+}
+
 }  // namespace

@@ -21,8 +21,8 @@ using plat::RecordingError;
 namespace {
 
 // A short game touching every kind of entry: runs of clock readings and of
-// empty take-ins, the clock's wrap, events far apart and negative, a box
-// and a wait.
+// empty take-ins, the clock's wrap, events far apart and negative, a
+// regional language, a box and a wait.
 struct Script {
   std::vector<std::uint8_t> bytes;
   std::vector<std::uint32_t> clocks;
@@ -43,7 +43,7 @@ Script RecordSample(Journal& j) {
   take({});
   take({});
   take({ev::Moved(10, 20), ev::Jumped(-300, 20), ev::KeyDown(27, 27),
-        ev::Calm(true)});
+        ev::Calm(true), ev::Language(plat::LanguageCode("sr@latin"))});
   clock(5);  // past the wrap
   take({});
   clock(5);
@@ -81,6 +81,28 @@ TEST(Recording, ReplayTellsEverythingInOrder) {
   EXPECT_EQ(again.takeins, rec.takeins);
   EXPECT_FALSE(replay.OutOfStep());
   EXPECT_EQ(replay.RecordedEnd(), 0);
+}
+
+// A language's code travels as an event's two numbers: a regional one
+// whole, a code of the first languages as it always did (older recordings
+// hold those), and anything that is no code as the game's own.
+TEST(Recording, ALanguagesCodeIsKeptInTheEventsTwoNumbers) {
+  using plat::LanguageCode, plat::LanguageName, plat::PackedLanguage;
+  EXPECT_EQ(LanguageCode("fr"), (PackedLanguage{'f' * 256 + 'r', 0}));
+  EXPECT_EQ(LanguageCode("pt_BR"),
+            (PackedLanguage{(('p' * 256 + 't') * 256 + '_') * 256 + 'B', 'R'}));
+  for (const char* code : {"de", "fr", "nds", "pt_BR", "sr@latin", "nb"})
+    EXPECT_EQ(LanguageName(LanguageCode(code)), code);
+  for (const char* bad : {"", "sr@latinx", "pt-BR", "fr1", "fr\n"}) {
+    EXPECT_EQ(LanguageCode(bad), PackedLanguage{}) << bad;
+    EXPECT_EQ(LanguageName(LanguageCode(bad)), "") << bad;
+  }
+  // A second half after a short first one, or a number below zero, is no
+  // code.
+  EXPECT_EQ(LanguageName({'f' * 256 + 'r', 'R'}), "");
+  EXPECT_EQ(LanguageName({0, 'R'}), "");
+  EXPECT_EQ(LanguageName({-1, 0}), "");
+  EXPECT_EQ(LanguageName({'f' * 256 + 1, 0}), "");
 }
 
 TEST(Recording, RepliesFromTheRecordingNotTheMachine) {
@@ -220,7 +242,8 @@ TEST(Recording, ContentsAreCheckedBeyondTheChecksum) {
   }
   // Each version knows the kinds of event up to its newest: version 2 added
   // the end request (9), version 3 the wish for calm (10), version 4 the
-  // language (11), version 5 a finger's reach (12).
+  // language (11), version 5 a finger's reach (12); version 6 added no
+  // kind (a language's code grew into the event's second field).
   struct Known {
     std::uint8_t version, kind;
     RecordingError error;
@@ -230,6 +253,7 @@ TEST(Recording, ContentsAreCheckedBeyondTheChecksum) {
       {3, 10, RecordingError::None}, {3, 11, RecordingError::Damaged},
       {4, 11, RecordingError::None}, {4, 12, RecordingError::Damaged},
       {5, 12, RecordingError::None}, {5, 13, RecordingError::Damaged},
+      {6, 12, RecordingError::None}, {6, 13, RecordingError::Damaged},
   };
   for (const Known& k : known) {
     SCOPED_TRACE(testing::Message()

@@ -23,7 +23,7 @@ enum class InputKind : std::uint8_t {
   // left out, 0 when not. It comes as input so a recording holds it too.
   Calm = 10,
   // The language the player chose for the game's texts: its code's letters
-  // packed into a (LanguageCode), 0 for the game's own.
+  // packed into a and b (LanguageCode), 0 and 0 for the game's own.
   Language = 11,
   // a: how far from where it lands the press that follows may find what it
   // aims at, in canvas pixels: a finger's reach. A mouse's press has none.
@@ -85,25 +85,53 @@ struct InputEvent {
   friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 
-// A language code of up to three ASCII letters as one number, its first
-// letter highest ("fr": 'f' * 256 + 'r'), and back; anything else is 0.
-constexpr int LanguageCode(std::string_view code) {
-  if (code.empty() || code.size() > 3) return 0;
-  int packed = 0;
-  for (const char c : code) {
-    if (c < 'a' || c > 'z') return 0;
-    packed = packed * 256 + c;
+// A language's code ("fr", "pt_BR", "sr@latin": letters, '_' and '@', at
+// most eight) as two numbers of four characters each, the first character
+// highest: "fr" is {'f' * 256 + 'r', 0}, "pt_BR" {"pt_B", "R"}. A code of
+// one to three letters packs as it always has, into the first alone.
+// Anything else is {0, 0}, the game's own language.
+struct PackedLanguage {
+  int a = 0, b = 0;
+  friend bool operator==(const PackedLanguage&,
+                         const PackedLanguage&) = default;
+};
+constexpr std::size_t LanguageCodeMax = 8, LanguageCodeHalf = 4;
+
+constexpr bool LanguageCodeChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+         c == '@';
+}
+
+constexpr PackedLanguage LanguageCode(std::string_view code) {
+  if (code.empty() || code.size() > LanguageCodeMax) return {};
+  PackedLanguage packed;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    if (!LanguageCodeChar(code[i])) return {};
+    int& half = i < LanguageCodeHalf ? packed.a : packed.b;
+    half = half * 256 + code[i];
   }
   return packed;
 }
-inline std::string LanguageName(int packed) {
-  std::string code;
-  for (; packed > 0; packed /= 256) {
-    const char c = static_cast<char>(packed % 256);
-    if (c < 'a' || c > 'z') return "";
-    code.insert(code.begin(), c);
+
+// The characters of one half, or false when it holds anything else.
+inline bool UnpackLanguageHalf(int half, std::string& out) {
+  if (half < 0) return false;
+  for (; half > 0; half /= 256) {
+    const char c = static_cast<char>(half % 256);
+    if (!LanguageCodeChar(c)) return false;
+    out.insert(out.begin(), c);
   }
-  return code;
+  return true;
+}
+
+inline std::string LanguageName(PackedLanguage packed) {
+  std::string first, second;
+  if (!UnpackLanguageHalf(packed.a, first) ||
+      !UnpackLanguageHalf(packed.b, second))
+    return "";
+  // The second half follows a whole first one only.
+  if (!second.empty() && first.size() != LanguageCodeHalf) return "";
+  return first + second;
 }
 
 namespace ev {
@@ -144,8 +172,8 @@ constexpr InputEvent EndRequest() {
 constexpr InputEvent Calm(bool wanted) {
   return {InputKind::Calm, wanted ? 1 : 0, 0};
 }
-constexpr InputEvent Language(int packed_code) {
-  return {InputKind::Language, packed_code, 0};
+constexpr InputEvent Language(PackedLanguage code) {
+  return {InputKind::Language, code.a, code.b};
 }
 constexpr InputEvent Reach(int canvas_pixels, int tie_pixels = 0) {
   return {InputKind::Reach, canvas_pixels, tie_pixels};

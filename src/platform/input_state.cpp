@@ -86,7 +86,7 @@ void ApplyEvent(InputState& in, const InputEvent& ev) {
       in.calm = ev.a != 0;
       break;
     case InputKind::Language:
-      in.language = ev.a;
+      in.language = {ev.a, ev.b};
       break;
     case InputKind::Reach:
       in.next_reach = ev.a;

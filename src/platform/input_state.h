@@ -24,8 +24,8 @@ struct InputState {
   bool end_request = false;
   // The player asked for calm: the scene is not shaken.
   bool calm = false;
-  // The language chosen for the game's texts, packed; 0: the game's own.
-  int language = 0;
+  // The language chosen for the game's texts, packed; {0, 0}: the game's own.
+  PackedLanguage language;
   // A finger's reach and its margin for the press that follows, and the
   // last press's.
   int next_reach = 0, next_tie = 0;

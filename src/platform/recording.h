@@ -42,9 +42,10 @@ struct Recording {
 
 // Version 2 added the system's end request to the events, version 3 the
 // player's wish for calm, version 4 the player's language, version 5 a
-// finger's reach; an older file is read as it always was (a game before
+// finger's reach, version 6 a regional language (its code's second half
+// in the event's b); an older file is read as it always was (a game before
 // languages is a German one, one before reaches was played by mouse).
-inline constexpr std::uint16_t RecordingVersion = 5;
+inline constexpr std::uint16_t RecordingVersion = 6;
 
 // Builds a recording entry by entry, joining runs as they come, so that a
 // game records in little memory and at little cost per call.

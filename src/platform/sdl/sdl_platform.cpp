@@ -209,7 +209,8 @@ class SdlPlatform final : public PlatformBase, BoxWindow {
   void CollectCalm(std::vector<InputEvent>& out) {
     if (!options_taken_) {
       if (options_.reduced_motion) out.push_back(ev::Calm(true));
-      if (const int code = LanguageCode(options_.language))
+      if (const PackedLanguage code = LanguageCode(options_.language);
+          code != PackedLanguage{})
         out.push_back(ev::Language(code));
       options_taken_ = true;
     }
