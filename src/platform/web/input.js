@@ -5,7 +5,7 @@ import {canvas, H, W} from './drawing.js';
 import {Input} from './input_kinds.js';
 import {Layout} from './layout.js';
 import {showing} from './screen.js';
-import {packedCode} from './language.js';
+import {packedCode, tagOf} from './language.js';
 import {isMuted, setMuted, startAudio} from './sound.js';
 import {chooseInMenu, isGameLanguage, language, languages, onLanguage}
     from './texts.js';
@@ -180,7 +180,7 @@ function watchMute() {
 // game, which may follow a replay of someone else's. A help screen on show
 // is drawn again in it; a recording keeps it.
 export function tellLanguage() {
-  push(Input.Language, packedCode(language()), 0);
+  push(Input.Language, ...packedCode(language()));
 }
 
 // The language menu beside the loudspeaker, each language in its own name.
@@ -188,7 +188,7 @@ function watchLanguage() {
   const menu = document.getElementById('language');
   for (const {code, name} of languages) {
     const option = new Option(name, code, false, code === language());
-    option.lang = code;
+    option.lang = tagOf(code);
     menu.add(option);
   }
   const code = document.getElementById('language-code');
