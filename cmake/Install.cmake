@@ -24,7 +24,8 @@ install(FILES ${CMAKE_BINARY_DIR}/icons/icon.svg
         DESTINATION ${ICON_DIR}/scalable/apps RENAME ${WINGMERE_APP_ID}.svg)
 
 # The menu entry and the metadata in every language of po/LINGUAS, written by
-# gettext's msgfmt from the same catalogues as the game's texts.
+# gettext's msgfmt from the same catalogues as the game's texts (the made
+# ones too: WINGMERE_CATALOGUE_DIR).
 find_program(MSGFMT msgfmt REQUIRED)
 configure_file(data/${WINGMERE_APP_ID}.metainfo.xml.in
                data/untranslated/${WINGMERE_APP_ID}.metainfo.xml @ONLY)
@@ -37,20 +38,21 @@ add_custom_command(
   OUTPUT ${WINGMERE_DESKTOP_ENTRY}
   COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${MSGFMT} --desktop
           --template=${PROJECT_SOURCE_DIR}/data/${WINGMERE_APP_ID}.desktop.in
-          -d ${PROJECT_SOURCE_DIR}/po -o ${WINGMERE_DESKTOP_ENTRY}
+          -d ${WINGMERE_CATALOGUE_DIR} -o ${WINGMERE_DESKTOP_ENTRY}
   DEPENDS data/${WINGMERE_APP_ID}.desktop.in ${WINGMERE_CATALOGUES}
-          po/LINGUAS
+          ${WINGMERE_CATALOGUE_DIR}/LINGUAS
   COMMENT "Translating the menu entry")
 add_custom_command(
   OUTPUT ${WINGMERE_METAINFO}
   COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${MSGFMT} --xml
           --template=${CMAKE_BINARY_DIR}/data/untranslated/${WINGMERE_APP_ID}.metainfo.xml
-          -d ${PROJECT_SOURCE_DIR}/po -o ${WINGMERE_METAINFO}
+          -d ${WINGMERE_CATALOGUE_DIR} -o ${WINGMERE_METAINFO}
   DEPENDS ${CMAKE_BINARY_DIR}/data/untranslated/${WINGMERE_APP_ID}.metainfo.xml
-          ${WINGMERE_CATALOGUES} po/LINGUAS
+          ${WINGMERE_CATALOGUES} ${WINGMERE_CATALOGUE_DIR}/LINGUAS
   COMMENT "Translating the metadata")
 add_custom_target(translated_metadata ALL
   DEPENDS ${WINGMERE_DESKTOP_ENTRY} ${WINGMERE_METAINFO})
+add_dependencies(translated_metadata catalogues)
 install(FILES ${WINGMERE_DESKTOP_ENTRY}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${WINGMERE_METAINFO}

@@ -96,7 +96,7 @@ class OutsideCheckers(unittest.TestCase):
     def errors(self, source, code, brk):
         with tempfile.TemporaryDirectory() as tmp:
             path = pathlib.Path(tmp) / f'{code}.po'
-            text = (TOP / 'po' / f'{source}.po').read_text(encoding='utf-8')
+            text = catalogues.catalogue_text(TOP, source)
             path.write_text(brk(text), encoding='utf-8')
             return (catalogues.typography_errors(path, code) +
                     catalogues.outside_errors(path, code))
@@ -117,6 +117,85 @@ class OutsideCheckers(unittest.TestCase):
         self.assertEqual(catalogues.i18nspector_errors(pot, None), [])
         self.assertIn(f'"POT-Creation-Date: {catalogues.POT_DATE}\\n"',
                       pot.read_text(encoding='utf-8'))
+
+
+# A Serbian catalogue in Cyrillic, of two texts, for the build to make the
+# Latin one from.
+SERBIAN = r'''msgid ""
+msgstr ""
+"Language: sr\n"
+"Content-Type: text/plain; charset=UTF-8\n"
+"Plural-Forms: nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\n"
+
+msgctxt "the name of this language, in this language"
+msgid "Deutsch"
+msgstr "Српски"
+
+#: src/game/texts.cpp
+msgid "Abbrechen"
+msgstr "Љуљашка, џеп"
+'''
+
+
+class Languages(unittest.TestCase):
+    def test_a_code_is_a_language_with_a_region_or_a_script(self):
+        for code, real in [('fr', True), ('pt_BR', True), ('nb', True),
+                           ('sr@latin', True), ('sr_RS@latin', True),
+                           ('ca', True), ('xx', False), ('pt_XX', False),
+                           ('pt_br', False), ('pt-BR', False), ('ptBR', False),
+                           ('sr@klingon', False), ('sr@Latin', False),
+                           ('nds', False), ('', False)]:
+            self.assertEqual(catalogues.real_code(code), real, code)
+
+    def top(self, tmp, linguas, serbian):
+        """A source tree of the template, the page's texts, French and
+        (when `serbian`) the Cyrillic fixture, with po/LINGUAS `linguas`."""
+        top = pathlib.Path(tmp) / 'top'
+        for name in ('po/wingmere2.pot', 'po/fr.po', catalogues.PAGE_TEXTS):
+            (top / name).parent.mkdir(parents=True, exist_ok=True)
+            (top / name).write_bytes((TOP / name).read_bytes())
+        (top / 'po/LINGUAS').write_text(linguas, encoding='utf-8')
+        if serbian:
+            (top / 'po/sr.po').write_text(SERBIAN, encoding='utf-8')
+        return top
+
+    def test_the_build_makes_serbian_in_latin_letters(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            top = self.top(tmp, 'fr sr sr@latin\n', True)
+            out = pathlib.Path(tmp) / 'out'
+            catalogues.compile_all(top, out)
+            made = (out / 'po/sr@latin.po').read_text(encoding='utf-8')
+            self.assertIn('"Language: sr@latin\\n"', made)
+            self.assertIn('msgstr "Ljuljaška, džep"', made)
+            self.assertIn('msgid "Abbrechen"', made)
+            cpp = (out / 'catalogue.cpp').read_text(encoding='utf-8')
+            self.assertIn('{"sr@latin", "Srpski", Texts3}', cpp)
+            self.assertIn('"Ljuljaška, džep"', cpp)
+            self.assertIn('{"sr", "Српски", Texts2}', cpp)
+            self.assertEqual(
+                (out / 'po/LINGUAS').read_text(encoding='utf-8'),
+                'fr sr sr@latin\n')
+            # Without the Cyrillic the Latin is not made, nor kept from
+            # before: the build goes on, and the check names what is missing.
+            (top / 'po/sr.po').unlink()
+            catalogues.compile_all(top, out)
+            self.assertEqual(sorted(p.name for p in (out / 'po').glob('*.po')),
+                             ['fr.po'])
+            errors = catalogues.catalogue_errors(
+                out / 'po/sr@latin.po', 'sr@latin', set())
+            self.assertIn('po/sr@latin.po: missing (made from po/sr.po)',
+                          errors)
+
+    def test_a_regional_catalogue_is_compiled_in(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            top = self.top(tmp, 'fr pt_BR\n', False)
+            (top / 'po/pt_BR.po').write_text(SERBIAN.replace(
+                'Language: sr', 'Language: pt_BR').replace(
+                    'Српски', 'Português (Brasil)'), encoding='utf-8')
+            out = pathlib.Path(tmp) / 'out'
+            catalogues.compile_all(top, out)
+            cpp = (out / 'catalogue.cpp').read_text(encoding='utf-8')
+            self.assertIn('{"pt_BR", "Português (Brasil)", Texts2}', cpp)
 
 
 if __name__ == '__main__':

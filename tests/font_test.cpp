@@ -552,8 +552,9 @@ TEST(Font, PoReaderJoinsLinesAndResolvesEscapes) {
   EXPECT_EQ(texts[3].text, "¿Qué?");
 }
 
-// Each msgstr of po/*.po that the game shows (and of the test's own
-// fixture) uses only characters the font has; a line break is fine, the
+// Each msgstr that the game shows of every catalogue it is built with,
+// those the build makes too (Serbian's Latin letters), and of the test's
+// own fixture, uses only characters the font has; a line break is fine, the
 // game breaks lines.
 TEST(Font, EveryTranslatedTextCanBeDrawn) {
   auto files = PoFiles(WINGMERE_PO_DIR);

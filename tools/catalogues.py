@@ -8,13 +8,16 @@ Usage: catalogues.py pot TOP
          the same bytes for the same texts)
        catalogues.py compile TOP OUTDIR
          writes OUTDIR/catalogue.cpp (the game's texts in every language,
-         compiled into the game) and OUTDIR/page_texts.json (the page's own
-         texts in every language, which the page carries)
+         compiled into the game), OUTDIR/page_texts.json (the page's own
+         texts in every language, which the page carries) and OUTDIR/po/
+         (po/LINGUAS and every catalogue it names, those the build makes
+         from another too, for msgfmt and the tests)
        catalogues.py check TOP
          fails on a template that is not what the code says now, and on a
          catalogue that msgfmt refuses, that leaves a text untranslated or
          fuzzy, that lacks a text of the template or has one it does not,
-         whose code is no real language (ISO 639-1), that breaks its
+         whose code is no real language (ISO 639-1, with a region of ISO
+         3166-1 or a script of ISO 15924: pt_BR, sr@latin), that breaks its
          language's typography, or in which i18nspector or
          translate-toolkit's pofilter find a fault
 
@@ -22,6 +25,7 @@ Adding a language: po/CODE.po made from po/wingmere2.pot, its header
 filled as the others', every text translated, CODE added to po/LINGUAS;
 docs/DEVELOPING.md says how, and what the check asks of it.
 """
+import functools
 import json
 import os
 import pathlib
@@ -42,7 +46,14 @@ PAGE_TEXTS = 'src/platform/web/texts.json'
 OWN_NAME = 'Deutsch'
 OWN_NAME_CONTEXT = 'the name of this language, in this language'
 METAINFO_ITS = '/usr/share/gettext/its/metainfo.its'
-ISO_639 = pathlib.Path('/usr/share/iso-codes/json/iso_639-2.json')
+ISO_CODES = pathlib.Path('/usr/share/iso-codes/json')
+# A catalogue's code: a language, then a region or a script ("pt_BR",
+# "sr@latin"), as gettext and po/LINGUAS write them.
+CODE_PARTS = re.compile(r'([a-z]{2})(?:_([A-Z]{2}))?(?:@([a-z]+))?')
+# Languages the build makes from another's catalogue rather than a
+# translator writes: Serbian in Latin letters is the Cyrillic catalogue,
+# each text transliterated by gettext's own recode-sr-latin (Љ is Lj).
+MADE = {'sr@latin': ('sr', 'recode-sr-latin')}
 # Where translators report a text that is wrong, in every header. Its domain
 # is a placeholder until the project has one of its own, and i18nspector
 # rightly calls an address there invalid: that, and only that, is let pass.
@@ -222,12 +233,13 @@ def make_pot(top):
     return header + '\n' + body.split('\n\n', 1)[1]
 
 
-def complete_errors(top, code, template_ids):
-    """What makes po/CODE.po not a whole catalogue: untranslated or fuzzy
-    texts, texts the template lacks or has beyond it."""
-    path = top / 'po' / f'{code}.po'
+def complete_errors(path, template_ids):
+    """What makes the catalogue at `path` not a whole one: untranslated or
+    fuzzy texts, texts the template lacks or has beyond it."""
     if not path.exists():
-        return [f'{path}: missing']
+        made = MADE.get(path.stem)
+        return [f'po/{path.name}: missing' +
+                (f' (made from po/{made[0]}.po)' if made else '')]
     errors = []
     ids = set()
     for e in parse_po(path):
@@ -244,9 +256,57 @@ def complete_errors(top, code, template_ids):
     return errors
 
 
-def real_codes():
-    data = json.loads(ISO_639.read_text(encoding='utf-8'))
-    return {e['alpha_2'] for e in data['639-2'] if 'alpha_2' in e}
+@functools.cache
+def iso(standard, key):
+    """The codes (or names) of one of iso-codes' standards."""
+    data = json.loads((ISO_CODES / f'iso_{standard}.json').read_text(
+        encoding='utf-8'))
+    return [e[key] for e in data[standard] if key in e]
+
+
+def real_code(code):
+    """Whether `code` names a real language: ISO 639-1's, alone or with a
+    region (ISO 3166-1) or a script (ISO 15924's name, as gettext writes
+    it: "latin")."""
+    m = CODE_PARTS.fullmatch(code)
+    return bool(m) and m[1] in iso('639-2', 'alpha_2') and (
+        not m[2] or m[2] in iso('3166-1', 'alpha_2')) and (
+        not m[3] or m[3] in [n.lower() for n in iso('15924', 'name')])
+
+
+def catalogue_text(top, code):
+    """po/CODE.po's text, or that of the catalogue the build makes for
+    `code` from another; None while there is none."""
+    path = top / 'po' / f'{code}.po'
+    if path.exists():
+        return path.read_text(encoding='utf-8')
+    source, tool = MADE.get(code, (None, None))
+    if not source or not (top / 'po' / f'{source}.po').exists():
+        return None
+    r = subprocess.run(['msgfilter', '--no-wrap', '-i',
+                        top / 'po' / f'{source}.po', '-o', '-', tool],
+                       check=True, capture_output=True, text=True,
+                       env=dict(os.environ, LC_ALL='C.UTF-8'))
+    return (f'# Made by the build from po/{source}.po with {tool}: '
+            f'mend that one.\n' + r.stdout.replace(
+                f'"Language: {source}\\n"', f'"Language: {code}\\n"'))
+
+
+def gather(top, podir):
+    """po/LINGUAS and each catalogue it names, the made ones too, in
+    `podir`: one folder of every language, as msgfmt reads one."""
+    podir.mkdir(parents=True, exist_ok=True)
+    write_if_changed(podir / 'LINGUAS',
+                     (top / 'po/LINGUAS').read_text(encoding='utf-8'))
+    kept = set()
+    for code in languages(top):
+        text = catalogue_text(top, code)
+        if text is not None:
+            write_if_changed(podir / f'{code}.po', text)
+            kept.add(f'{code}.po')
+    for old in podir.glob('*.po'):  # a language since left out
+        if old.name not in kept:
+            old.unlink()
 
 
 def check(top):
@@ -257,24 +317,33 @@ def check(top):
         errors.append(f'{pot} is not what the code says now: run '
                       f'"python3 tools/catalogues.py pot ." and translate '
                       f'what changed')
-    codes = languages(top)
-    for code in codes:
-        if code not in real_codes():
-            errors.append(f'po/LINGUAS: {code!r} is no ISO 639-1 language')
-        path = top / 'po' / f'{code}.po'
-        if path.exists():
-            r = subprocess.run(['msgfmt', '--check', '-o', '/dev/null',
-                                path], capture_output=True, text=True)
-            if r.returncode:
-                errors.append(r.stderr.strip())
-            errors += typography_errors(path, code)
-        errors += complete_errors(top, code, template)
-        errors += outside_errors(path, code)
+    with tempfile.TemporaryDirectory() as tmp:
+        podir = pathlib.Path(tmp)
+        gather(top, podir)
+        for code in languages(top):
+            errors += catalogue_errors(podir / f'{code}.po', code, template)
     if shutil.which('i18nspector'):
         errors += i18nspector_errors(pot, None)
     for e in errors:
         print(e, file=sys.stderr)
     return 1 if errors else 0
+
+
+def catalogue_errors(path, code, template):
+    """What is wrong with the catalogue of `code` at `path`."""
+    errors = []
+    if not real_code(code):
+        errors.append(f'po/LINGUAS: {code!r} is no ISO 639-1 language, '
+                      f'with an ISO 3166-1 region or an ISO 15924 script')
+    if path.exists():
+        r = subprocess.run(['msgfmt', '--check', '-o', '/dev/null', path],
+                           capture_output=True, text=True)
+        if r.returncode:
+            errors.append(r.stderr.strip())
+        errors += typography_errors(path, code)
+    errors += complete_errors(path, template)
+    errors += outside_errors(path, code)
+    return errors
 
 
 def i18nspector_errors(path, code):
@@ -360,11 +429,11 @@ def c_string(text):
         '\n', '\\n').replace('\t', '\\t') + '"'
 
 
-def translations(top, code):
-    """po/CODE.po as a dict from (context, German) to its translation; the
+def translations(podir, code):
+    """podir/CODE.po as a dict from (context, German) to its translation; the
     untranslated and fuzzy texts left out, so they show in German (and
     the check fails on them), as do all of a catalogue not yet written."""
-    path = top / 'po' / f'{code}.po'
+    path = podir / f'{code}.po'
     if not path.exists():
         return {}
     return {(e['ctxt'], e['id']): e['str'] for e in parse_po(path) if e['str'] and 'fuzzy' not in e['flags']}
@@ -398,14 +467,16 @@ def catalogue_cpp(keys, langs):
 
 
 def compile_all(top, outdir):
-    """Writes catalogue.cpp and page_texts.json into `outdir`."""
+    """Writes catalogue.cpp, page_texts.json and po/ into `outdir`."""
     template = parse_po(top / 'po' / f'{DOMAIN}.pot')
     keys = sorted({e['id'] for e in template if in_code(e) and not e['ctxt']},
                   key=lambda t: t.encode())
     own = (OWN_NAME_CONTEXT, OWN_NAME)
     langs = [('de', OWN_NAME, None)]
+    podir = outdir / 'po'
+    gather(top, podir)
     for code in languages(top):
-        texts = translations(top, code)
+        texts = translations(podir, code)
         langs.append((code, texts.get(own, code), texts))
     page = json.loads((top / PAGE_TEXTS).read_text(encoding='utf-8'))
     page_texts = {
