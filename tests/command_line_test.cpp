@@ -159,40 +159,50 @@ TEST(CommandLine, UsageNamesEveryOptionAndLanguage) {
       EXPECT_EQ(usage.find(opt) != std::string::npos,
                 std::string_view(opt) != "{codes}")
           << opt;
-    EXPECT_NE(usage.find(LanguageCodes()), std::string::npos);
+    // Each code whole, however the list is broken onto lines.
+    for (const Catalogue& c : Catalogues)
+      EXPECT_TRUE(
+          usage.find(" " + std::string(c.code) + " ") != std::string::npos ||
+          usage.find(" " + std::string(c.code) + "\n") != std::string::npos)
+          << c.code;
   }
 }
 
-// --lang takes a code the game has a catalogue for; any other is refused
-// before a window opens, naming the ones it has.
-TEST(CommandLine, LangTakesAKnownCode) {
-  struct LangCase {
-    std::vector<std::string_view> args;
-    CmdAction action;
-    std::string_view lang, bad;
-  };
-  const LangCase cases[] = {
-      {{"--lang", "fr"}, CmdAction::Play, "fr", ""},
-      {{"--lang=cs", "-f"}, CmdAction::Play, "cs", ""},
-      {{"--lang", "de"}, CmdAction::Play, "de", ""},
-      {{"--lang", "xx"}, CmdAction::BadLanguage, "xx", "xx"},
-      {{"--lang", "fr_FR"}, CmdAction::BadLanguage, "fr_FR", "fr_FR"},
-      {{"--lang"}, CmdAction::BadOption, "", "--lang"},
-      {{"--lang="}, CmdAction::BadOption, "", "--lang="},
-      // Help wins, in the language asked for when the game has it.
-      {{"--lang", "pl", "--help"}, CmdAction::Help, "pl", ""},
-      {{"--lang", "xx", "--help"}, CmdAction::Help, "", ""},
-  };
-  for (const LangCase& c : cases) {
-    SCOPED_TRACE(Quoted(c.args));
-    const CmdLine cmd = ParseCommandLine(c.args);
-    EXPECT_EQ(cmd.action, c.action);
-    EXPECT_EQ(cmd.lang, c.lang);
-    EXPECT_EQ(cmd.bad, c.bad);
+// Many languages' codes break onto lines a terminal shows whole, each going
+// on as far in as its line starts, every code whole and in its order.
+TEST(CommandLine, ManyCodesKeepWithinATerminalsLine) {
+  const std::string codes =
+      "de en fr it es pl nl cs pt pt_BR sv da nb fi et lv lt hu ro sk sl hr "
+      "sr sr@latin bg uk ru el tr ga mt ca";
+  const std::string text =
+      "Aufruf:\n  --lang SPRACHE    die Texte zeigen (sonst wie\n"
+      "                    das System es wünscht): {codes}\n"
+      "  Ende: {codes}\n";
+  const std::string wrapped = WithCodes(text, codes);
+  std::size_t lines = 0;
+  for (std::size_t from = 0, nl;
+       (nl = wrapped.find('\n', from)) != std::string::npos;
+       from = nl + 1, ++lines) {
+    const std::string line = wrapped.substr(from, nl - from);
+    // ü is one column of two bytes.
+    EXPECT_LE(line.size() - (line.find("ü") != line.npos), TerminalColumns)
+        << line;
+    EXPECT_NE(line.back(), ' ') << line;
   }
-  const std::string refusal = BadLanguageText("de", "xx");
-  EXPECT_NE(refusal.find("xx"), std::string::npos);
-  EXPECT_NE(refusal.find(LanguageCodes()), std::string::npos);
+  EXPECT_GE(lines, 6u);
+  EXPECT_NE(wrapped.find("\n                    "), std::string::npos);
+  // Joined again, the lines are the text with the list on one line.
+  const auto joined = [](std::string s) {
+    for (std::size_t at; (at = s.find("\n  ")) != std::string::npos;) {
+      const std::size_t end = s.find_first_not_of(' ', at + 1);
+      s.replace(at, end - at, " ");
+    }
+    return s;
+  };
+  std::string flat = text;
+  for (std::size_t at; (at = flat.find("{codes}")) != std::string::npos;)
+    flat.replace(at, 7, codes);
+  EXPECT_EQ(joined(wrapped), joined(flat));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/command_line.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 
@@ -102,10 +103,45 @@ std::string UsageText(std::string_view lang) {
               "                    system asks): {codes}\n"
               "  -h, --help        diese Hilfe zeigen / show this help\n"
               "  -V, --version     die Version zeigen / show the version\n"));
-  constexpr std::string_view Codes = "{codes}";
-  for (std::size_t at; (at = text.find(Codes)) != std::string::npos;)
-    text.replace(at, Codes.size(), LanguageCodes());
-  return text;
+  return WithCodes(text, LanguageCodes());
+}
+
+std::string WithCodes(std::string_view text, std::string_view codes) {
+  constexpr std::string_view Placeholder = "{codes}";
+  std::string out;
+  std::size_t column = 0;  // in characters, not bytes
+  std::size_t indent = 0;  // the leading spaces of the line
+  bool leading = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.substr(i, Placeholder.size()) == Placeholder) {
+      for (std::size_t at = 0; at < codes.size();) {
+        const std::size_t end = std::min(codes.find(' ', at), codes.size());
+        const std::string_view code = codes.substr(at, end - at);
+        if (at > 0) {
+          const bool wrap = column + 1 + code.size() > TerminalColumns;
+          out += wrap ? "\n" + std::string(indent, ' ') : " ";
+          column = wrap ? indent : column + 1;
+        }
+        out += code;
+        column += code.size();
+        at = end + 1;
+      }
+      i += Placeholder.size() - 1;
+      leading = false;
+      continue;
+    }
+    const char c = text[i];
+    out += c;
+    if (c == '\n') {
+      column = indent = 0;
+      leading = true;
+    } else if ((c & 0xc0) != 0x80) {  // a character's first byte
+      ++column;
+      leading = leading && c == ' ';
+      if (leading) ++indent;
+    }
+  }
+  return out;
 }
 
 namespace {
@@ -183,6 +219,9 @@ std::string BadLanguageText(std::string_view lang, std::string_view bad) {
   return std::string("wingmere2: ") +
          TrIn(lang, N_("unbekannte Sprache / unknown language")) + ": " +
          ShownOption(bad) + "\n" +
-         TrIn(lang, N_("Die Sprachen des Spiels / the game's languages")) +
-         ": " + LanguageCodes() + "\n";
+         WithCodes(
+             std::string(TrIn(lang, N_("Die Sprachen des Spiels / the game's "
+                                       "languages"))) +
+                 ": {codes}\n",
+             LanguageCodes());
 }

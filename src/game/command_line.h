@@ -27,6 +27,14 @@ CmdLine ParseCommandLine(const std::vector<std::string_view>& args);
 // language `lang`.
 std::string UsageText(std::string_view lang);
 
+// The columns of a terminal's line that the texts for it keep within.
+inline constexpr std::size_t TerminalColumns = 79;
+
+// `text` with each {codes} replaced by `codes` ("de en fr ..."), broken
+// between two codes where its line would grow beyond TerminalColumns; the
+// line goes on as far in as its start.
+std::string WithCodes(std::string_view text, std::string_view codes);
+
 // What stderr says of an option not understood: the option, cut short and
 // made safe for a terminal, then the usage.
 std::string BadOptionText(std::string_view lang, std::string_view bad);
