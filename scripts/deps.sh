@@ -13,7 +13,8 @@ set -euo pipefail
 # xfonts-base: SDL's message boxes on X draw with the server's core fonts;
 # without a font of the size they ask for, no box appears at all.
 # gettext and python3: the languages' catalogues compiled into the game,
-# the menu entry and the metadata translated.
+# the menu entry and the metadata translated, Serbian's Latin letters made
+# from its Cyrillic (gettext's msgfilter and recode-sr-latin).
 pkgs=(build-essential cmake pkg-config libsdl2-dev libpng-dev libvorbis-dev
       libcairo2-dev xfonts-base gettext python3)
 # The web build needs programs rather than packages: one already on the
