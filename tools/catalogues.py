@@ -321,7 +321,11 @@ def check(top):
         podir = pathlib.Path(tmp)
         gather(top, podir)
         for code in languages(top):
-            errors += catalogue_errors(podir / f'{code}.po', code, template)
+            # A translator's own file is named as it is; a made one by
+            # where the build makes it.
+            path = top / 'po' / f'{code}.po'
+            errors += catalogue_errors(path if path.exists() else
+                                       podir / path.name, code, template)
     if shutil.which('i18nspector'):
         errors += i18nspector_errors(pot, None)
     for e in errors:
