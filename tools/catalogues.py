@@ -8,10 +8,12 @@ Usage: catalogues.py pot TOP
          the same bytes for the same texts)
        catalogues.py compile TOP OUTDIR
          writes OUTDIR/catalogue.cpp (the game's texts in every language,
-         compiled into the game), OUTDIR/page_texts.json (the page's own
-         texts in every language, which the page carries) and OUTDIR/po/
-         (po/LINGUAS and every catalogue it names, those the build makes
-         from another too, for msgfmt and the tests)
+         compiled into the desktop's game), OUTDIR/catalogue_web.cpp (the
+         same table without the translations, which the page brings when a
+         language is chosen), OUTDIR/page_texts.json (every language's
+         texts for the page: its own, and the game's aligned to the table)
+         and OUTDIR/po/ (po/LINGUAS and every catalogue it names, those the
+         build makes from another too, for msgfmt and the tests)
        catalogues.py check TOP
          fails on a template that is not what the code says now, and on a
          catalogue that msgfmt refuses, that leaves a text untranslated or
@@ -470,8 +472,34 @@ def catalogue_cpp(keys, langs):
     return '\n'.join(out)
 
 
+def catalogue_web_cpp(keys, langs):
+    """The C++ source of the page's game table: the same keys and
+    languages as catalogue_cpp's, each language's texts empty slots that
+    the web platform fills when the page brings them (CatalogueSlots)."""
+    out = ['// Written by tools/catalogues.py from po/*.po; do not edit.',
+           '#include <iterator>', '', '#include "game/language.h"',
+           '#include "platform/web/web_catalogue.h"', '', 'namespace {', '',
+           'const char* const Keys[] = {']
+    out += [f'    {c_string(k)},' for k in keys] + ['};']
+    out += ['', f'const char* Slots[{max(len(langs) - 1, 1)}][std::size(Keys)] = {{}};',
+            '', 'const Catalogue List[] = {']
+    slots = ['nullptr' if texts is None else f'Slots[{i - 1}]'
+             for i, (_, _, texts) in enumerate(langs)]
+    out += [f'    {{"{code}", {c_string(name)}, {slot}}},'
+            for (code, name, _), slot in zip(langs, slots)]
+    out += ['};', '', '}  // namespace', '',
+            'const std::span<const char* const> CatalogueKeys = Keys;',
+            'const std::span<const Catalogue> Catalogues = List;', '',
+            'std::span<const char*> CatalogueSlots(std::string_view code) {',
+            '  for (std::size_t i = 1; i < std::size(List); ++i)',
+            '    if (code == List[i].code) return Slots[i - 1];',
+            '  return {};', '}', '']
+    return '\n'.join(out)
+
+
 def compile_all(top, outdir):
-    """Writes catalogue.cpp, page_texts.json and po/ into `outdir`."""
+    """Writes catalogue.cpp, catalogue_web.cpp, page_texts.json and po/
+    into `outdir`."""
     template = parse_po(top / 'po' / f'{DOMAIN}.pot')
     keys = sorted({e['id'] for e in template if in_code(e) and not e['ctxt']},
                   key=lambda t: t.encode())
@@ -483,13 +511,19 @@ def compile_all(top, outdir):
         texts = translations(podir, code)
         langs.append((code, texts.get(own, code), texts))
     page = json.loads((top / PAGE_TEXTS).read_text(encoding='utf-8'))
+    # The game's texts of a language in the order of the table's keys,
+    # null where there is none; German has none at all.
     page_texts = {
         'languages': [{'code': c, 'name': n} for c, n, _ in langs],
         'texts': {c: {name: (t or {}).get((None, german), german)
                       for name, german in page.items()}
-                  for c, _, t in langs}}
+                  for c, _, t in langs},
+        'game': {c: [t.get((None, k)) for k in keys]
+                 for c, _, t in langs if t is not None}}
     outdir.mkdir(parents=True, exist_ok=True)
     write_if_changed(outdir / 'catalogue.cpp', catalogue_cpp(keys, langs))
+    write_if_changed(outdir / 'catalogue_web.cpp',
+                     catalogue_web_cpp(keys, langs))
     write_if_changed(outdir / 'page_texts.json', json.dumps(
         page_texts, ensure_ascii=False, indent=1, sort_keys=False) + '\n')
 

@@ -106,6 +106,10 @@ class PlatformBase : public Platform {
 
   // Takes in what Collect has.
   void TakeIn();
+  // The game's language changed (the player's choice, or a replay's),
+  // before the game shows any text in it: a platform that fetches a
+  // language's texts when it is chosen fetches them here.
+  virtual void LanguageChanged() {}
   // A page cannot move the system pointer: where the game put it, the next
   // move of the real one is a jump, not a path.
   void PointerStaysPut() { next_move_jumps_ = true; }

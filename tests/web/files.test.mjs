@@ -261,19 +261,19 @@ for (const {how, search, inline, scriptsOff, tries, shows, word}
       if (scriptsOff) await page.setJavaScriptEnabled(false);
       await page.goto(new URL(search, url).href);
       // What the page shows in the middle of the game's place, all the
-      // words it shows, and its loading word in every language it has.
+      // words it shows, and its loading word (in German, its own, as the
+      // page is here).
       const [top, seen, all, loading] = await until(
         page, 'a word over the canvas', () => {
           const r = document.getElementById('game').getBoundingClientRect();
           const top = document.elementFromPoint(r.x + r.width / 2,
                                                 r.y + r.height / 2);
           const {innerText} = document.body;
-          const {texts} = JSON.parse(
+          const {de} = JSON.parse(
             document.getElementById('texts').textContent);
           return top?.classList.contains('error') &&
             innerText.includes(top.innerText) &&
-            [top.id, top.innerText, innerText,
-             Object.values(texts).map(t => t.loading)];
+            [top.id, top.innerText, innerText, [de.loading]];
         });
       if (shows) assert.equal(top, shows);
       assert.match(seen, word);

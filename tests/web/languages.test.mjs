@@ -1,6 +1,7 @@
-// The page in the player's language, in Chromium: the menu's choice redraws
-// the help screen at once and is remembered; ?lang= in the address wins;
-// a choice made in play changes the next box and loses nothing of the game.
+// The page in the player's language, in Chromium: only that language's
+// texts are fetched; the menu's choice fetches its own, redraws the help
+// screen at once and is remembered; ?lang= in the address wins; a choice
+// made in play changes the next box and loses nothing of the game.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
@@ -25,16 +26,49 @@ const spoken = page => page.evaluate(() => ({
   mute: document.getElementById('mute').getAttribute('aria-label')}));
 // The help screen's first line of text, as the canvas shows it.
 const firstLine = page => page.evaluate(canvasPixels, [50, 40, 750, 32]);
+// The languages whose texts the page asks for, in the order it asks.
+function textsAsked(page) {
+  const asked = [];
+  page.on('request', r => {
+    const m = /^\/texts-([\w@]+)\.\w+\.json$/.exec(new URL(r.url()).pathname);
+    if (m) asked.push(m[1]);
+  });
+  return asked;
+}
+
+test('a first visit fetches the chosen language\'s texts alone, German none',
+     async () => {
+  for (const [search, want] of [['', []], ['&lang=fr', ['fr']],
+                                ['&lang=pl', ['pl']]]) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    try {
+      const asked = textsAsked(page);
+      await page.goto(url + search);
+      await until(page, 'the help screen', () => wingmereTest.state === 'help');
+      assert.deepEqual(asked, want, `up to the help screen, ${search}`);
+      // Every file in, the worker stores the rest for offline play; the
+      // page itself asked for no other language.
+      await until(page, 'the worker',
+                  () => !!navigator.serviceWorker.controller);
+      assert.deepEqual(asked, want, `the whole visit, ${search}`);
+    } finally {
+      await context.close();
+    }
+  }
+});
 
 test('the menu redraws the help screen at once, and is remembered',
      async () => {
   const page = await browser.newPage();
+  const asked = textsAsked(page);
   try {
     await page.goto(url);
     await until(page, 'the help screen', () => wingmereTest.state === 'help');
     const german = await spoken(page);
     assert.equal(german.lang, 'de');
     const before = await firstLine(page);
+    assert.deepEqual(asked, []);
     await page.select('#language', 'fr');
     // Waits until the canvas shows other letters in the first line; the
     // bound only stops a wait that would never end.
@@ -48,10 +82,13 @@ test('the menu redraws the help screen at once, and is remembered',
     assert.deepEqual({...french, mute: undefined},
                      {lang: 'fr', menu: 'fr', code: 'fr', mute: undefined});
     assert.notEqual(french.mute, german.mute);
+    assert.deepEqual(asked, ['fr']);
 
+    // The help screen redrawn is the one a French page starts with.
     await page.reload();
     await until(page, 'the help screen', () => wingmereTest.state === 'help');
     assert.equal((await spoken(page)).lang, 'fr', 'the choice was forgotten');
+    assert.deepEqual(await firstLine(page), now);
     // The address's wish comes before the remembered one.
     await page.goto(url + '&lang=cs');
     await until(page, 'the help screen', () => wingmereTest.state === 'help');

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {collectErrors, launch, until} from './browser.mjs';
+import {canvasPixels, collectErrors, launch, until} from './browser.mjs';
 import {serve} from './static_server.mjs';
 
 const site = process.env.WINGMERE_SITE;
@@ -49,16 +49,19 @@ test('the manifest and its icons are served and valid', async () => {
   assert.equal((await fetch(favicon)).status, 200);
 });
 
-test('after one visit the game starts and plays without a network',
-     async () => {
-  // Once every file is in, the worker stores the whole game, then takes
-  // the page over.
+test('after one visit the game starts, plays and changes its language ' +
+     'without a network', async () => {
+  // Once every file is in, the worker stores the whole game, every
+  // language's texts too, then takes the page over.
   await until(page, 'the worker', () => !!navigator.serviceWorker.controller);
   const missing = await page.evaluate(async () => {
     const list = JSON.parse(document.getElementById('files').textContent);
+    const {languages} = JSON.parse(
+      document.getElementById('texts').textContent);
     const files = [list.code.script, list.code.wasm,
                    ...list.pictures.atlases.map(a => a.file),
-                   ...Object.values(list.sounds).map(s => s.file)];
+                   ...Object.values(list.sounds).map(s => s.file),
+                   ...languages.slice(1).map(l => l.file)];
     const cache = await caches.open((await caches.keys())
       .find(k => k.startsWith('wingmere2-')));
     const out = [];
@@ -72,6 +75,20 @@ test('after one visit the game starts and plays without a network',
   await page.reload({waitUntil: 'domcontentloaded'});
   await until(page, 'the help screen',
               () => window.wingmereTest?.state === 'help');
+  // A language never fetched before comes from the worker's store: the
+  // help screen is drawn again in it.
+  const line = [50, 40, 750, 32];
+  const german = await page.evaluate(canvasPixels, line);
+  await page.select('#language', 'it');
+  await until(page, 'Italian', () => document.documentElement.lang === 'it');
+  // The bound only stops a wait that would never end.
+  let now = german;
+  for (const end = Date.now() + 60000;
+       now.every((v, k) => v === german[k]) && Date.now() < end;)
+    now = await page.evaluate(canvasPixels, line);
+  assert.ok(now.some((v, k) => v !== german[k]),
+            'the help screen was not drawn again');
+  assert.equal(await page.evaluate(() => wingmereTest.state), 'help');
   await page.keyboard.press('a');
   await until(page, 'the scene', () => wingmereTest.draws.some(
     d => d.path === 'img/Bckg.png'));

@@ -132,8 +132,9 @@ test('a browser that cannot play Ogg Vorbis is told so, and the game starts',
 
 test('the page\'s texts come from its list of texts, its own elements\' too',
      async () => {
-  // Every text of the list, in every language, swapped for its name in
-  // brackets; what the build wrote into the page stays as it was.
+  // Every text of the list (the German ones, as the browser is), swapped
+  // for its name in brackets; what the build wrote into the page stays as
+  // it was.
   const page = await browser.newPage();
   // The page itself from the network, not from the worker an earlier
   // visit left.
@@ -145,8 +146,7 @@ test('the page\'s texts come from its list of texts, its own elements\' too',
       /(<script id="texts" type="application\/json">)(.*?)(<\/script>)/,
       (all, open, list, close) => {
         const catalogue = JSON.parse(list);
-        for (const texts of Object.values(catalogue.texts))
-          for (const k of Object.keys(texts)) texts[k] = `[${k}]`;
+        for (const k of Object.keys(catalogue.de)) catalogue.de[k] = `[${k}]`;
         return open + JSON.stringify(catalogue) + close;
       });
     r.respond({status: 200, contentType: 'text/html', body});

@@ -7,8 +7,7 @@ import {Layout} from './layout.js';
 import {showing} from './screen.js';
 import {packedCode, tagOf} from './language.js';
 import {isMuted, setMuted, startAudio} from './sound.js';
-import {chooseInMenu, isGameLanguage, language, languages, onLanguage}
-    from './texts.js';
+import {chooseInMenu, language, languages, onLanguage} from './texts.js';
 
 const queue = [];
 let wake = null;
@@ -177,8 +176,9 @@ function watchMute() {
 
 // The page's language is the game's input too: once at the start (unless
 // it is the game's own), at every choice in the menu, and before each new
-// game, which may follow a replay of someone else's. A help screen on show
-// is drawn again in it; a recording keeps it.
+// game, which may follow a replay of someone else's; the page has its
+// texts by then, the game's among them. A help screen on show is drawn
+// again in it; a recording keeps it.
 export function tellLanguage() {
   push(Input.Language, ...packedCode(language()));
 }
@@ -192,14 +192,20 @@ function watchLanguage() {
     menu.add(option);
   }
   const code = document.getElementById('language-code');
-  code.textContent = language();
+  const showSpoken = () => {
+    menu.value = code.textContent = language();
+  };
+  showSpoken();
+  // The menu shows the choice at once; the page speaks it once its texts
+  // are in, and shows again what it speaks should they not come.
   menu.addEventListener('change', () => {
-    chooseInMenu(menu.value);
-    code.textContent = language();
+    chooseInMenu(menu.value).then(showSpoken);
     menu.blur();  // keys go on to the game
   });
-  onLanguage(tellLanguage);
-  if (!isGameLanguage()) tellLanguage();
+  onLanguage(() => {
+    showSpoken();
+    tellLanguage();
+  });
 }
 
 // The page's own controls beside the picture: the help screen for a

@@ -2,7 +2,7 @@
 // WebAssembly calls in through: the canvas (drawing.js), the sounds' plays
 // (sound.js), the clock (clock.js), the DOM's input (input.js), the message
 // box and the end screen (box.js), what the page shows (screen.js), the
-// files (files.js). The start-up, start.js, waits for `ready`. Everything
+// files (files.js), the game's texts of a language (texts.js). The start-up, start.js, waits for `ready`. Everything
 // with a rule of the game in it (masks, cells, input state, pacing, the
 // box's answers) stays on the game's side.
 import {box, ended} from './box.js';
@@ -13,10 +13,12 @@ import {takeEvents, waitInput} from './input.js';
 import {Layout} from './layout.js';
 import {show, showing} from './screen.js';
 import {audioState, play, playing, soundsPlaying, stop} from './sound.js';
+import {gameTexts} from './texts.js';
 
 // The page's test mode (?test) gives the browser tests their hooks.
 const testMode = new URLSearchParams(location.search).has('test');
 
+let catalogueBytes = null;
 const Wingmere = {
   testMode,
   screen: show,
@@ -44,6 +46,13 @@ const Wingmere = {
 
   box,
   ended,
+  // The game's texts of a language, for the game's table: their size, then
+  // their bytes.
+  catalogue: async code => {
+    catalogueBytes = await gameTexts(code);
+    return catalogueBytes?.length ?? -1;
+  },
+  catalogueBytes: () => catalogueBytes,
   // A recorded game is played back in the test mode only.
   replayFetch: async () => -1,
 };

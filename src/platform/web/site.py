@@ -55,12 +55,15 @@ def fill(text, texts, escape=str):
     return re.sub(r'\{\{(\w+)\}\}', text_of, text)
 
 
-def script_texts(catalogue, scripts, page, slotted):
-    """The languages, and the texts the page's scripts name (text('name'))
-    or write into the page (data-text="name", data-label="name") in each of
-    them, which the page carries for them. Each of them must be in
-    texts.json, and each text there named so or by a slot of the page or
-    the manifest."""
+def script_texts(catalogue, scripts, page, slotted, folder):
+    """The list of texts the page carries: the languages, each with its
+    name in itself, and the texts the page's scripts name (text('name'))
+    or write into the page (data-text="name", data-label="name"), in
+    German. Every other language's texts, those and the game's, are a file
+    of their own, named in the list, fetched when that language is wanted;
+    the list keeps of them only the word the page shows should its scripts
+    never come. Each text named must be in texts.json, and each text there
+    named so or by a slot of the page or the manifest."""
     texts = catalogue['texts']['de']
     named = set(re.findall(r"\btext\('(\w+)'", scripts)) | set(
         re.findall(r'\bdata-(?:text|label)="(\w+)"', page))
@@ -69,9 +72,19 @@ def script_texts(catalogue, scripts, page, slotted):
     unused = texts.keys() - named - set(re.findall(r'\{\{(\w+)\}\}', slotted))
     if unused:
         sys.exit(f'site.py: texts.json has unused {sorted(unused)}')
-    return {'languages': catalogue['languages'],
-            'texts': {code: {k: v for k, v in t.items() if k in named}
-                      for code, t in catalogue['texts'].items()}}
+    languages = []
+    for lang in catalogue['languages']:
+        code = lang['code']
+        own = {k: v for k, v in catalogue['texts'][code].items() if k in named}
+        if code != 'de':
+            made = json.dumps({'page': own, 'game': catalogue['game'][code]},
+                              ensure_ascii=False, separators=(',', ':'))
+            lang = dict(lang, stuck=own['stuck'], **folder.put_bytes(
+                made.encode(), f'texts-{code}.json'))
+            del lang['size']
+        languages.append(lang)
+    return {'languages': languages,
+            'de': {k: v for k, v in texts.items() if k in named}}
 
 
 class Folder:
@@ -83,8 +96,9 @@ class Folder:
         self.names = {}  # a file's plain name to its hashed one
 
     def put(self, src, name=None):
-        data = src.read_bytes()
-        name = name or src.name
+        return self.put_bytes(src.read_bytes(), name or src.name)
+
+    def put_bytes(self, data, name):
         stem, _, ext = name.rpartition('.')
         hashed = f'{stem}.{hashlib.sha256(data).hexdigest()[:12]}.{ext}'
         (self.site / hashed).write_bytes(data)
@@ -181,15 +195,16 @@ def main(stage, web, snd, site):
     site.mkdir(parents=True)
     folder = Folder(site)
     files = put_files(folder, stage, web, snd)
-    # The page's texts in every language; its own slots and the manifest
-    # are in German, the game's own, until the scripts run.
+    # The page's texts and the game's, in every language; the page's own
+    # slots and the manifest are in German, the game's own, until the
+    # scripts run.
     catalogue = json.loads((stage / 'texts.json').read_text())
     texts = catalogue['texts']['de']
     page = (stage / 'index.html').read_text()
     manifest_text = (stage / 'manifest.webmanifest').read_text()
     scripts = ''.join(f.read_text() for f in sorted(SCRIPTS.glob('*.js')))
     for_scripts = script_texts(catalogue, scripts, page,
-                               page + manifest_text)
+                               page + manifest_text, folder)
     (site / 'manifest.webmanifest').write_text(
         manifest(manifest_text, texts, folder.names))
     (site / 'sw.js').write_text(

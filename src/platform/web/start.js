@@ -5,7 +5,7 @@
 import {code, hooks, nextTask, prefetch, withTries} from './files.js';
 import {ready} from './page.js';
 import {arrived, fail, firstWait} from './screen.js';
-import {text} from './texts.js';
+import {firstLanguage, text} from './texts.js';
 
 const notArrived = file => new Promise(
   retry => fail(text('notArrived', {file}), retry));
@@ -123,6 +123,8 @@ function start() {
     navigator.serviceWorker?.register('sw.js').catch(e => console.warn(
       text('noOffline', {error: e.message})));
   });
-  ready.then(() => loadCode(compiled));
+  // The game starts in the page's language: its texts come first, small
+  // beside the code, which compiles meanwhile.
+  Promise.all([ready, firstLanguage]).then(() => loadCode(compiled));
 }
 start();

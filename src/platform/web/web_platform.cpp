@@ -11,8 +11,11 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "platform/box_route.h"
@@ -23,6 +26,7 @@
 #include "platform/pacing.h"
 #include "platform/picture_table.h"
 #include "platform/platform_base.h"
+#include "platform/web/web_catalogue.h"
 #include "platform/web/web_replay.h"
 
 // The page's side. The page reads and writes the game's own buffers in the
@@ -123,6 +127,13 @@ EM_JS(void, wm_box,
 EM_JS(void, wm_close_box, (), { Wingmere.box(null); });
 EM_JS(void, wm_restore_frame, (), { Wingmere.restoreFrame(); });
 EM_ASYNC_JS(void, wm_ended, (int rc), { await Wingmere.ended(rc); });
+// The game's texts of a language, from the page's file of it: their size
+// once it has arrived (it is fetched now if the page has not got it yet),
+// -1 when it did not arrive. Its bytes are then copied out.
+EM_ASYNC_JS(int, wm_catalogue, (const char* code),
+            { return await Wingmere.catalogue(UTF8ToString(code)); });
+EM_JS(void, wm_catalogue_bytes, (char* into),
+      { HEAPU8.set(Wingmere.catalogueBytes(), into); });
 
 namespace plat {
 
@@ -249,6 +260,30 @@ class WebPlatform final : public PlatformBase {
     CloseBox();
   }
 
+  // The page brings a language's texts when it is chosen, the page's
+  // menu having fetched them already; a replay's language is fetched now.
+  // One that does not arrive stays German, the game's own.
+  void LanguageChanged() override {
+    const std::string code = Language();
+    const std::span<const char*> slots = CatalogueSlots(code);
+    if (slots.empty() || held_.contains(code)) return;
+    const int size = wm_catalogue(code.c_str());
+    if (size <= 0) return;
+    std::vector<char>& bytes = held_[code];
+    bytes.resize(static_cast<std::size_t>(size));
+    wm_catalogue_bytes(bytes.data());
+    if (bytes.back() != '\0') return;
+    // The texts one after another in the order of the keys, each ended by
+    // a NUL; an empty one has no translation.
+    const char* text = bytes.data();
+    const char* const end = text + bytes.size();
+    for (const char*& slot : slots) {
+      if (text == end) break;
+      slot = *text ? text : nullptr;
+      text += std::strlen(text) + 1;
+    }
+  }
+
   // Forgets what was typed or pressed, for a fresh game, and the close
   // request that ends a replay stopped early.
   void ForgetInput() {
@@ -353,6 +388,9 @@ class WebPlatform final : public PlatformBase {
   int font_ = 0;
   PictureTable pictures_;
   std::map<std::string, Image> loaded_;
+  // The languages' texts the page brought, by code; CatalogueSlots points
+  // into them.
+  std::map<std::string, std::vector<char>, std::less<>> held_;
   FrameSchedule schedule_;
 };
 
