@@ -60,10 +60,10 @@ def script_texts(catalogue, scripts, page, slotted, folder):
     name in itself, and the texts the page's scripts name (text('name'))
     or write into the page (data-text="name", data-label="name"), in
     German. Every other language's texts, those and the game's, are a file
-    of their own, named in the list, fetched when that language is wanted;
-    the list keeps of them only the word the page shows should its scripts
-    never come. Each text named must be in texts.json, and each text there
-    named so or by a slot of the page or the manifest."""
+    of their own, named in the list, fetched when that language is wanted,
+    so that the list grows by little more than a name with each language.
+    Each text named must be in texts.json, and each text there named so or
+    by a slot of the page or the manifest."""
     texts = catalogue['texts']['de']
     named = set(re.findall(r"\btext\('(\w+)'", scripts)) | set(
         re.findall(r'\bdata-(?:text|label)="(\w+)"', page))
@@ -79,8 +79,8 @@ def script_texts(catalogue, scripts, page, slotted, folder):
         if code != 'de':
             made = json.dumps({'page': own, 'game': catalogue['game'][code]},
                               ensure_ascii=False, separators=(',', ':'))
-            lang = dict(lang, stuck=own['stuck'], **folder.put_bytes(
-                made.encode(), f'texts-{code}.json'))
+            lang = dict(lang, **folder.put_bytes(made.encode(),
+                                                 f'texts-{code}.json'))
             del lang['size']
         languages.append(lang)
     return {'languages': languages,

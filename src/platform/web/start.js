@@ -61,6 +61,9 @@ async function instantiate(compiled, imports, done) {
   for (;;) {
     const module = await compiled;
     if (module) {
+      // The game starts in the page's language: its texts, small beside
+      // the code, have come by now or come while it compiled.
+      await firstLanguage;
       const instance = await WebAssembly.instantiate(module, imports);
       // The game starts in a task of its own, not after the loader's.
       await nextTask();
@@ -123,8 +126,6 @@ function start() {
     navigator.serviceWorker?.register('sw.js').catch(e => console.warn(
       text('noOffline', {error: e.message})));
   });
-  // The game starts in the page's language: its texts come first, small
-  // beside the code, which compiles meanwhile.
-  Promise.all([ready, firstLanguage]).then(() => loadCode(compiled));
+  ready.then(() => loadCode(compiled));
 }
 start();
