@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Checks that the web page's folder builder (src/platform/web/site.py)
 stops the build, naming what is missing, whenever a placeholder it fills
-is not there, rather than send a page that fails. Usage: site_test.py
+is not there, rather than send a page that fails; and that it makes each
+language beside German a file of its own, named in the page. Usage: site_test.py
 SOURCE_DIR"""
 import importlib.util
+import json
 import pathlib
 import sys
+import tempfile
 import unittest
 
 # The page's build folder stays as git has it: no compiled module beside it.
@@ -76,6 +79,41 @@ class Filling(unittest.TestCase):
             with self.subTest(gone=gone):
                 self.stops(lambda: site.service_worker(
                     SW.replace(gone, ''), {}), gone)
+
+
+class Languages(unittest.TestCase):
+    """The page carries German and the languages' names; every other
+    language is one file named by its content's hash, named in the page."""
+
+    CATALOGUE = {
+        'languages': [{'code': 'de', 'name': 'Deutsch'},
+                      {'code': 'fr', 'name': 'Français'}],
+        'texts': {'de': {'stuck': 'hängt', 'loading': 'lädt'},
+                  'fr': {'stuck': 'bloqué', 'loading': 'charge'}},
+        'game': {'fr': ['Bonjour', None]}}
+
+    def test_each_language_but_german_is_a_hashed_file_of_its_own(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            folder = site.Folder(pathlib.Path(tmp))
+            listed = site.script_texts(
+                self.CATALOGUE, "text('loading')", 'data-text="stuck"', '',
+                folder)
+            self.assertEqual(listed['de'], {'stuck': 'hängt',
+                                            'loading': 'lädt'})
+            de, fr = listed['languages']
+            self.assertEqual(de, {'code': 'de', 'name': 'Deutsch'})
+            self.assertRegex(fr['file'], r'^texts-fr\.[0-9a-f]{12}\.json$')
+            self.assertEqual(sorted(p.name for p in pathlib.Path(tmp).iterdir()),
+                             [fr['file']])
+            self.assertEqual(
+                json.loads((pathlib.Path(tmp) / fr['file']).read_text()),
+                {'page': {'stuck': 'bloqué', 'loading': 'charge'},
+                 'game': ['Bonjour', None]})
+            # The list carries no other language's texts.
+            self.assertNotIn('bloqué', json.dumps(listed, ensure_ascii=False))
+            # The worker keeps the file with the rest.
+            self.assertIn(fr['file'],
+                          site.service_worker(SW, folder.names))
 
 
 if __name__ == '__main__':
