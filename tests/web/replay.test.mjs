@@ -3,8 +3,9 @@
 // by WINGMERE_RECORD_SAMPLE) draws in the browser exactly what it drew on
 // the fake, frame for frame, shows its boxes on the page without an answer
 // from anyone, ignores the player's pointer and keys but Escape, and ends by
-// itself as the recording ended. A recording that is broken or missing is
-// refused before play, in the reader's words.
+// itself as the recording ended. A recording played in another language
+// replays in it, its texts fetched as the replay asks for them. A recording
+// that is broken or missing is refused before play, in the reader's words.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -20,6 +21,7 @@ const skip = !sample &&
   'no recorded game: WINGMERE_RECORD_SAMPLE names no record_sample ' +
   '(test.sh gives build-test/tests/record_sample)';
 const Frames = 3600;  // a minute of play
+const LangFrames = 600;  // the help screen and a few seconds of play
 const RecName = 'replay.rec';  // where the test serves the recording
 // A minute of play is replayed at its own pace; a loaded machine is slower.
 const ReplaySeconds = 900;
@@ -31,6 +33,9 @@ before(async () => {
   dir = fs.mkdtempSync(path.join(os.tmpdir(), 'wingmere-replay-'));
   execFileSync(sample, [path.join(dir, 'game.rec'), path.join(dir, 'fake.draws'),
                         String(Frames)], {stdio: ['ignore', 'inherit', 'inherit']});
+  execFileSync(sample, [path.join(dir, 'fr.rec'), path.join(dir, 'fr.draws'),
+                        String(LangFrames), 'fr'],
+               {stdio: ['ignore', 'inherit', 'inherit']});
   browser = await launch();
 });
 
@@ -41,15 +46,19 @@ after(async () => {
 
 // Opens the page asked to replay the recording that the test serves as
 // RecName: `bytes`, or nothing there (null). Every box the page opens is
-// noted with its text, however briefly it stays open.
+// noted with its text, however briefly it stays open, and every file of a
+// language's texts the page asks for.
 async function openReplay(bytes) {
   const page = await browser.newPage();
   const errors = collectErrors(page);
+  const texts = [];
   // The page's own requests, not its service worker's, come to the test.
   await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   page.on('request', r => {
-    if (new URL(r.url()).pathname !== `/${RecName}`) return r.continue();
+    const {pathname} = new URL(r.url());
+    if (/^\/texts-/.test(pathname)) texts.push(pathname);
+    if (pathname !== `/${RecName}`) return r.continue();
     r.respond(bytes ? {status: 200, contentType: 'application/octet-stream',
                        body: bytes}
                     : {status: 404, contentType: 'text/plain', body: ''});
@@ -68,7 +77,7 @@ async function openReplay(bytes) {
     });
   });
   await page.goto(`${url}&replay=${RecName}`);
-  return {page, errors};
+  return {page, errors, texts};
 }
 
 // What the page's end screen says, once it shows.
@@ -122,6 +131,24 @@ test('a recorded game replayed in the page draws what the fake drew, ' +
     assert.equal(await page.evaluate(() => wingmereTest.frames), flips);
     assert.ok(boxes.length > 0, 'the recorded game shows a box');
     assert.deepEqual(await page.evaluate(() => boxesShown), boxes);
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('a recording played in French replays in French in a German page',
+     {skip}, async () => {
+  const want = fs.readFileSync(path.join(dir, 'fr.draws'), 'utf8');
+  assert.match(want, /^text "Retiens bien/m, 'the fake played in French');
+  const {page, errors, texts} =
+    await openReplay(fs.readFileSync(path.join(dir, 'fr.rec')));
+  try {
+    await endText(page, ReplaySeconds);
+    const got = await page.evaluate(() => wingmereTest.replay.draws);
+    assert.ok(got === want, firstDifference(want, got));
+    assert.equal(texts.length, 1, `the texts fetched: ${texts}`);
+    assert.match(texts[0], /^\/texts-fr\./);
     assert.deepEqual(errors, []);
   } finally {
     await page.close();
