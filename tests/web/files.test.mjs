@@ -5,7 +5,8 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {collectErrors, HelpColour, launch, until} from './browser.mjs';
+import {collectErrors, HelpColour, launch, point, until} from './browser.mjs';
+import {glassText} from './game_texts.mjs';
 
 const url = process.env.WINGMERE_URL;
 let browser;
@@ -17,10 +18,11 @@ after(async () => {
   await browser?.closeAll();
 });
 
-// A fresh page whose requests for a file matching `match` go to `handle`
-// (which aborts, holds or answers them); the rest go through.
-async function open(match, handle) {
-  const page = await browser.newPage();
+// A fresh page (in the browser, or the `context` given) whose requests
+// for a file matching `match` go to `handle` (which aborts, holds or
+// answers them); the rest go through.
+async function open(match, handle, context = browser) {
+  const page = await context.newPage();
   // Every request reaches the network, none the worker's cache.
   await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
@@ -167,6 +169,38 @@ for (const {atlas, names, key} of Lost) {
     }
   });
 }
+
+test('a language\'s texts lost: three tries, then German, page and game; ' +
+     'the menu asks again', async () => {
+  let block = true, asked = 0;
+  // A context of its own: the worker this visit leaves goes with it.
+  const context = await browser.createBrowserContext();
+  const page = await open(/^\/texts-fr\.\w+\.json$/, r => {
+    ++asked;
+    block ? r.abort() : r.continue();
+  }, context);
+  const spoken = () => page.evaluate(() => [
+    document.documentElement.lang, document.getElementById('language').value,
+    wingmereTest.state]);
+  try {
+    await page.goto(url + '&lang=fr');
+    await until(page, 'the help screen', () => wingmereTest.state === 'help');
+    assert.deepEqual(await spoken(), ['de', 'de', 'help']);
+    assert.equal(asked, 3, 'requests for the lost texts');
+    block = false;
+    await page.select('#language', 'fr');
+    await until(page, 'French', () => document.documentElement.lang === 'fr');
+    assert.equal(asked, 4, 'requests once the menu asked');
+    await page.keyboard.press('a');
+    await page.mouse.click(...await point(page, 545, 422));
+    const box = await until(page, 'the box', () => wingmereTest.box);
+    assert.equal(box.text, glassText('fr'));
+    await page.keyboard.press('Enter');
+    await until(page, 'play again', () => wingmereTest.state === 'play');
+  } finally {
+    await context.close();
+  }
+});
 
 test('one failed try of the code and of each atlas still reaches the help ' +
      'screen and play', async () => {
