@@ -2,9 +2,10 @@
 // WebAssembly calls in through: the canvas (drawing.js), the sounds' plays
 // (sound.js), the clock (clock.js), the DOM's input (input.js), the message
 // box and the end screen (box.js), what the page shows (screen.js), the
-// files (files.js), the game's texts of a language (texts.js). The start-up, start.js, waits for `ready`. Everything
-// with a rule of the game in it (masks, cells, input state, pacing, the
-// box's answers) stays on the game's side.
+// files (files.js), a language's texts for the game (texts.js). The
+// start-up, start.js, waits for `ready`. Everything with a rule of the game
+// in it (masks, cells, input state, pacing, the box's answers) stays on the
+// game's side.
 import {box, ended} from './box.js';
 import {now, pace} from './clock.js';
 import * as drawing from './drawing.js';

@@ -62,7 +62,7 @@ async function instantiate(compiled, imports, done) {
     const module = await compiled;
     if (module) {
       // The game starts in the page's language: its texts, small beside
-      // the code, have come by now or come while it compiled.
+      // the code, came while it compiled, or are waited for here.
       await firstLanguage;
       const instance = await WebAssembly.instantiate(module, imports);
       // The game starts in a task of its own, not after the loader's.
