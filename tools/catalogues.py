@@ -38,9 +38,11 @@ import sys
 import tempfile
 
 DOMAIN = 'wingmere2'
+# The terminal's texts (--help, a wrong option), which only the desktop's
+# command line shows: the page's files of the languages leave them out.
+TERMINAL = 'src/game/command_line.cpp'
 # Where the game's texts are written, as xgettext reads them.
-CODE = ['src/game/texts.cpp', 'src/game/command_line.cpp',
-        'src/game/language.cpp']
+CODE = ['src/game/texts.cpp', TERMINAL, 'src/game/language.cpp']
 DESKTOP = 'data/de.wingmere.Wingmere2.desktop.in'
 METAINFO = 'data/de.wingmere.Wingmere2.metainfo.xml.in'
 PAGE_TEXTS = 'src/platform/web/texts.json'
@@ -512,13 +514,16 @@ def compile_all(top, outdir):
         langs.append((code, texts.get(own, code), texts))
     page = json.loads((top / PAGE_TEXTS).read_text(encoding='utf-8'))
     # The game's texts of a language in the order of the table's keys,
-    # null where there is none; German has none at all.
+    # null where there is none or the page never shows it; German has none
+    # at all.
+    terminal = {e['id'] for e in template
+                if e['refs'] and all(r.startswith(TERMINAL) for r in e['refs'])}
     page_texts = {
         'languages': [{'code': c, 'name': n} for c, n, _ in langs],
         'texts': {c: {name: (t or {}).get((None, german), german)
                       for name, german in page.items()}
                   for c, _, t in langs},
-        'game': {c: [t.get((None, k)) for k in keys]
+        'game': {c: [None if k in terminal else t.get((None, k)) for k in keys]
                  for c, _, t in langs if t is not None}}
     outdir.mkdir(parents=True, exist_ok=True)
     write_if_changed(outdir / 'catalogue.cpp', catalogue_cpp(keys, langs))
