@@ -73,7 +73,7 @@ void PlatformBase::Enter(std::vector<InputEvent>& events) {
   }
   // This is where a game's input enters: every event the game's state ever
   // sees passes here, one batch a take-in, in the order it came.
-  const int language = input_.language;
+  const PackedLanguage language = input_.language;
   for (const InputEvent& ev : events) ApplyEvent(input_, ev);
   if (input_.language != language) LanguageChanged();
 }

@@ -8,7 +8,7 @@
 // language it shows them in is chosen here (language.js) and may change
 // while the page runs.
 import {withTries} from './files.js';
-import {chooseLanguage, GameLanguage} from './language.js';
+import {chooseLanguage, GameLanguage, tagOf} from './language.js';
 
 const List = JSON.parse(document.getElementById('texts').textContent);
 // The languages, each with its name in itself, German first.
@@ -60,7 +60,7 @@ export function text(name, vars = {}) {
 // content of each `data-text`, the label (and title, where it has one) of
 // each `data-label`; the page's language is the one they are in.
 function labelPage() {
-  document.documentElement.lang = current;
+  document.documentElement.lang = tagOf(current);
   for (const e of document.querySelectorAll('[data-text]'))
     e.textContent = text(e.dataset.text);
   for (const e of document.querySelectorAll('[data-label]')) {
