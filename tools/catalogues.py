@@ -513,22 +513,23 @@ def compile_all(top, outdir):
         texts = translations(podir, code)
         langs.append((code, texts.get(own, code), texts))
     page = json.loads((top / PAGE_TEXTS).read_text(encoding='utf-8'))
-    # The game's texts of a language in the order of the table's keys,
-    # null where there is none or the page never shows it; German has none
-    # at all.
+    # The page's game never shows the terminal's texts: its table and each
+    # language's texts, in the order of that table's keys (null where there
+    # is no translation), leave them out. German has none at all.
     terminal = {e['id'] for e in template
                 if e['refs'] and all(r.startswith(TERMINAL) for r in e['refs'])}
+    page_keys = [k for k in keys if k not in terminal]
     page_texts = {
         'languages': [{'code': c, 'name': n} for c, n, _ in langs],
         'texts': {c: {name: (t or {}).get((None, german), german)
                       for name, german in page.items()}
                   for c, _, t in langs},
-        'game': {c: [None if k in terminal else t.get((None, k)) for k in keys]
+        'game': {c: [t.get((None, k)) for k in page_keys]
                  for c, _, t in langs if t is not None}}
     outdir.mkdir(parents=True, exist_ok=True)
     write_if_changed(outdir / 'catalogue.cpp', catalogue_cpp(keys, langs))
     write_if_changed(outdir / 'catalogue_web.cpp',
-                     catalogue_web_cpp(keys, langs))
+                     catalogue_web_cpp(page_keys, langs))
     write_if_changed(outdir / 'page_texts.json', json.dumps(
         page_texts, ensure_ascii=False, indent=1, sort_keys=False) + '\n')
 
