@@ -3,7 +3,8 @@
 # to the browser (gzip), the time from opening the page to the help screen
 # against the desktop game's start-up to its help screen (alternating in the
 # same run), frames a second in headless Chromium over 10 s of play, and one
-# frame drawn by a 2D canvas and by WebGL, and the time to draw a frame of
+# frame drawn by a 2D canvas and by WebGL, the phone's first visit against
+# the network's floor for its files (alternating in the same run), and the time to draw a frame of
 # play at devicePixelRatio 1, 2 and 3 with the processor slowed 4 x; the
 # requests for a file that never arrives; frames a second in Firefox and
 # WebKitGTK; Lighthouse's mobile audit (its four scores, total blocking
@@ -107,6 +108,10 @@ m_help=$(median mobile help_ms)
 m_kb=$(median mobile help_kb)
 m_req=$(median mobile help_requests)
 m_visit=$(median mobile visit_kb)
+# The network's floor: the same files asked for at once by a page of
+# index.html's size, each run right after its visit, in the same browser.
+m_floor=$(median mobile floor_ms)
+floor_ratio=$(awk -v a="$m_help" -v b="$m_floor" 'BEGIN {printf "%.2f", a / b}')
 off=$(median visit offline_help_ms)
 off_ratio=$(awk -v a="$off" -v b="$desk" 'BEGIN {printf "%.2f", a / b}')
 atlas_kb=$(cat "$site"/pictures-*.webp | wc -c | awk '{printf "%.1f", $1 / 1024}')
@@ -150,6 +155,7 @@ frames a second unthrottled; Firefox and WebKitGTK draw in software here.
 | figure | web | goal | met |
 | --- | --- | --- | --- |
 | page open to the help screen, Chromium, mobile profile, ms | $(median mobile help_ms) | ≤ 2000 | $(ok "$(median mobile help_ms) <= 2000") |
+| page open to the help screen against the network's floor for its files, mobile profile, same run ($m_help / $m_floor ms) | $floor_ratio × | ≤ 1.15 × | $(ok "$floor_ratio <= 1.15") |
 | bytes before the help screen, KB (requests) | $(median mobile help_kb) ($(median mobile help_requests)) | ≤ 160 | $(ok "$(median mobile help_kb) <= 160") |
 | bytes of the whole first visit, KB | $(median mobile visit_kb) | ≤ 1024 | $(ok "$(median mobile visit_kb) <= 1024") |
 | requests for a file that never arrives | $lost | ≤ 3 | $(ok "$lost <= 3") |
@@ -196,18 +202,27 @@ each request, 1,474.56 kbit/s down, 675 kbit/s up, the processor slowed
 4 ×. Bytes are as sent (gzip
 included); those before the help screen by the page's resource timing,
 those of the whole visit until the service worker has stored the game.
+The network's floor follows each first visit in the same browser, in a
+context of its own (no cache, no service worker, no open connection) on
+the same profile: a page as large as index.html as sent (gzip, random
+letters in a comment) that asks at once for every file the visit fetched
+before its help screen (the visit's own resource timing) and reads each
+to its end, and does nothing else; its time from opening to the last
+byte of the last file is what the network alone allows for those files.
 The second visit opens the page again after the server was stopped, on
 the unthrottled machine.
 
 | figure | web | goal | met |
 | --- | --- | --- | --- |
 | page open to help screen, mobile profile, ms | $m_help | ≤ 2000 | $(ok "$m_help <= 2000") |
+| the network's floor for those files, ms | $m_floor | – | – |
+| ratio page open to help / floor | $floor_ratio | ≤ 1.15 | $(ok "$floor_ratio <= 1.15") |
 | bytes before the help screen, KB (requests) | $m_kb ($m_req) | ≤ 160 | $(ok "$m_kb <= 160") |
 | bytes of the whole first visit, KB | $m_visit | ≤ 1024 | $(ok "$m_visit <= 1024") |
 | second visit, server stopped: page open to help, ms | $off | ≤ 1.0 × desktop | $(ok "$off <= $desk") |
 | ratio second visit / desktop | $off_ratio | ≤ 1.0 | $(ok "$off <= $desk") |
 
-Runs: mobile to help $(all mobile help_ms)ms; before help $(all mobile help_kb)KB;
+Runs: mobile to help $(all mobile help_ms)ms; floor $(all mobile floor_ms)ms; before help $(all mobile help_kb)KB;
 whole visit $(all mobile visit_kb)KB; second visit $(all visit offline_help_ms)ms.
 
 Then, once the service worker has stored the game, a key leaves the help

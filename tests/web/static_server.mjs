@@ -22,20 +22,22 @@ const Packed = new Set(['.html', '.js', '.css', '.webmanifest', '.json',
                         '.wasm']);
 const Hashed = /\.[0-9a-f]{12}\.\w+$/;
 
-// Serves `dir` on 127.0.0.1 at a free port: {url, close()}.
-export async function serve(dir) {
+// Serves `dir` on 127.0.0.1 at a free port: {url, close()}. `pages` maps
+// a path ('/floor.html') to a text served as if it were a file there.
+export async function serve(dir, pages = {}) {
   dir = path.resolve(dir);
   const server = http.createServer((req, res) => {
     let name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     if (name.endsWith('/')) name += 'index.html';
     const file = path.join(dir, path.normalize(name));
-    if (!file.startsWith(dir) || !fs.existsSync(file) ||
-        !fs.statSync(file).isFile()) {
+    const page = Object.hasOwn(pages, name) ? Buffer.from(pages[name]) : null;
+    if (!page && (!file.startsWith(dir) || !fs.existsSync(file) ||
+                  !fs.statSync(file).isFile())) {
       res.writeHead(404).end();
       return;
     }
     const ext = path.extname(file);
-    let body = fs.readFileSync(file);
+    let body = page ?? fs.readFileSync(file);
     const headers = {
       'Content-Type': Types[ext] ?? 'application/octet-stream',
       'Cache-Control': Hashed.test(file) ? 'public, max-age=31536000, immutable'
