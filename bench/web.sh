@@ -250,6 +250,46 @@ in. Before the scripts were one file the 16 files came in three waves
 (3.4 s). The scene, the other sounds and the music are asked for only
 once the help screen shows.
 
+## The phone's first visit against the network's floor
+
+Measured on 2027-01-05 with \`node bench/web_visit.mjs build-web/site
+mobile\` five times in a row (each visit followed by its floor, as
+bench/web.sh runs them), on this machine as it is (15 cores) and held to
+2 of them (\`taskset -c 0,1\`); the machine was shared with other work
+(load average 4.7 to 4.9). Not rerun by bench/web.sh, whose tables above
+give its own run.
+
+| machine | page open to help screen, ms | floor, ms | ratio | goal ≤ 1.15 |
+| --- | --- | --- | --- | --- |
+| 15 cores | 1836.7 | 1728.5 | 1.06 | yes |
+| 2 cores | 1861.6 | 1740.6 | 1.07 | yes |
+
+Runs, 15 cores: help 1828.8 1814.6 1848.7 1836.7 1888.8 ms; floor
+1721.2 1729.2 1728.5 1729.2 1720.9 ms. 2 cores: help 1863.9 1840.1
+1861.6 1832.9 1871.9 ms; floor 1739.6 1730.5 1773.9 1740.6 1760.3 ms.
+Before the help screen: 102.2 KB in 7 requests (the page and 6 files).
+
+The critical path of the first visit, from \`node bench/web_visit.mjs
+build-web/site chain\` on 2 cores (ms from opening; resource timing and
+the browser's trace):
+
+| ms | what |
+| --- | --- |
+| 0 – 596 | index.html, 5.1 KB: one round trip and its bytes |
+| 628 – 685 | the six files it names asked for at once: the loader (7.4 KB), the code (47.3 KB), the help atlas (33.3 KB), the style sheet (2.4 KB), the page's scripts (8.5 KB), the manifest (0.7 KB) |
+| 1280 – 1399 | the style sheet, the manifest, the loader and the page's scripts arrive; the first drawing (the loading word) at 1335 |
+| 1406 – 1477 | the page's scripts run and hand the code, arriving since 649, to the streaming compile (begun 1468) |
+| 1669 | the help atlas's last byte; decoded 1691 – 1697 |
+| 1741 | the code's last byte, the visit's last; its compile done 7 ms later (1748) |
+| 1753 – 1877 | the code instantiated, the game started (256 functions compiled on first call, 26 ms in all), the help screen drawn; its notice gone at 1877 |
+
+The files come in one wave, and the last byte comes when the floor's
+does: what is left above the floor is the 0.13 s of the processor after
+the code's last byte (instantiating, the game's start, the help screen's
+first draw), none of it a task over 50 ms. The floor itself is the two
+round trips and the bytes, so fewer bytes (the code's, the help atlas's)
+lower both.
+
 ## Lighthouse's audit
 
 Lighthouse $(node -p 'require("./bench/node_modules/lighthouse/package.json").version')'s mobile audit of a player's first visit

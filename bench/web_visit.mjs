@@ -1,6 +1,6 @@
 // A player's visits to the page, as a static host with gzip serves it,
 // in a fresh browser; one measurement a run, printed as key=value.
-// Usage: node bench/web_visit.mjs SITE_DIR mobile|offline
+// Usage: node bench/web_visit.mjs SITE_DIR mobile|chain|offline|lost
 //   mobile   a player's first visit (the page without its test mode) on
 //            Lighthouse's mobile profile (562.5 ms added to each request,
 //            1,474.56 kbit/s down, 675 kbit/s up, the processor slowed
