@@ -8,6 +8,8 @@
 #                                     # WebKitGTK (tests/web)
 #   bash scripts/deps.sh --package    # and build the Debian package
 #   bash scripts/deps.sh --release    # and make the release (release.sh)
+#   bash scripts/deps.sh --windows    # and cross-build the Windows libraries
+#                                     # (scripts/windows/libs.sh)
 # Root runs apt-get directly; anyone else through sudo.
 set -euo pipefail
 # xfonts-base: SDL's message boxes on X draw with the server's core fonts;
@@ -51,8 +53,14 @@ case "${1:-}" in
   # release test unpacks the web archive as a host would).
   pkgs+=(dpkg-dev file lintian git zip unzip)
   web=(emcc:emscripten python3:python3 esbuild:esbuild) ;;
+--windows)
+  # Debian's MinGW-w64 cross compilers (the posix flavour: std::thread);
+  # dpkg-dev unpacks Debian's source packages and debian-keyring lets it
+  # check who signed them.
+  pkgs+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+         binutils-mingw-w64-x86-64 dpkg-dev debian-keyring xz-utils) ;;
 "") ;;
-*) echo "usage: $0 [--test|--fuzz|--web|--web-test|--package|--release]" >&2; exit 2 ;;
+*) echo "usage: $0 [--test|--fuzz|--web|--web-test|--package|--release|--windows]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${pkgs[@]}"; do
