@@ -49,9 +49,14 @@ apt-get -qq "${apt_opts[@]}" update
 
 # The compiler is part of every library's cache key.
 compiler=$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix)
+# The build folder's name stays out of the objects (SDL's asserts name their
+# files), so another BUILD_DIR gives the same bytes. The warnings silenced
+# are the old CMake versions the sources ask for, ours to change not.
 common=(-G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE="$toolchain"
         -DWINGMERE_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix")
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
+        -DCMAKE_C_FLAGS="-ffile-prefix-map=$work/="
+        -Wno-dev -Wno-deprecated)
 # pkg-config sees only the prefix's .pc files, never the host's.
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
 
@@ -97,13 +102,15 @@ build_lib() {
   hash=${hash#SHA256:}
   suite=bookworm
   [[ $uri == */debian-security/* ]] && suite=bookworm-security
-  key="$dsc compiler=$compiler options=$(options "$lib" | sha256sum | cut -c1-16)"
+  key="$dsc compiler=$compiler options=$(echo "${common[*]} $(options "$lib")" |
+    sha256sum | cut -c1-16)"
   for dep in ${needs[$lib]:-}; do key+=" $(head -1 "$stamps/$dep")"; done
   if [ -f "$stamps/$lib" ] && [ "$(head -1 "$stamps/$lib")" = "$key" ]; then
     echo "$lib: built already ($dsc)"
     return
   fi
   echo "$lib: building $dsc from $suite"
+  local start=$SECONDS
   rm -f "$stamps/$lib"
   (cd "$apt_dir/sources" &&
     apt-get -qq "${apt_opts[@]}" source --download-only "$lib")
@@ -121,6 +128,7 @@ build_lib() {
     cmake --install "$build" >/dev/null
   fi
   rm -rf "$src" "$build"
+  echo "$lib: built in $((SECONDS - start)) s"
   printf '%s\n%s\t%s\t%s\t%s\n' "$key" "$lib" "$version" "$suite" "$hash" \
     >"$stamps/$lib"
 }
