@@ -19,6 +19,11 @@ set -euo pipefail
 # from its Cyrillic (gettext's msgfilter and recode-sr-latin).
 pkgs=(build-essential cmake pkg-config libsdl2-dev libpng-dev libvorbis-dev
       libcairo2-dev xfonts-base gettext python3)
+# Debian's MinGW-w64 cross compilers (the posix flavour: std::thread);
+# dpkg-dev unpacks Debian's source packages and debian-keyring lets it check
+# who signed them.
+windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+         binutils-mingw-w64-x86-64 dpkg-dev debian-keyring xz-utils)
 # The web build needs programs rather than packages: one already on the
 # PATH counts (node and npm may come from elsewhere than Debian).
 web=()
@@ -54,13 +59,12 @@ case "${1:-}" in
   pkgs+=(dpkg-dev file lintian git zip unzip)
   web=(emcc:emscripten python3:python3 esbuild:esbuild) ;;
 --windows)
-  # Debian's MinGW-w64 cross compilers (the posix flavour: std::thread);
-  # dpkg-dev unpacks Debian's source packages and debian-keyring lets it
-  # check who signed them.
-  pkgs+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-         binutils-mingw-w64-x86-64 dpkg-dev debian-keyring xz-utils) ;;
+  pkgs+=("${windows[@]}") ;;
+--windows-test)
+  # Debian's 64-bit Wine in a private X server.
+  pkgs+=("${windows[@]}" wine wine64 xvfb xauth) ;;
 "") ;;
-*) echo "usage: $0 [--test|--fuzz|--web|--web-test|--package|--release|--windows]" >&2; exit 2 ;;
+*) echo "usage: $0 [--test|--fuzz|--web|--web-test|--package|--release|--windows|--windows-test]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${pkgs[@]}"; do
