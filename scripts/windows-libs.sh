@@ -42,16 +42,17 @@ EOF
 apt_opts=(-o "Dir::Etc::sourcelist=$apt_dir/sources.list"
           -o Dir::Etc::sourceparts=- -o "Dir::State::Lists=$apt_dir/lists"
           -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
-# apt's download user cannot write into a build tree that root owns; root
-# then fetches unsandboxed anyway, and says so once per file.
+# Run by root, apt's download user cannot write into the build tree, so apt
+# fetches as root anyway and warns once a file: say so here instead.
 [ "$(id -u)" -ne 0 ] || apt_opts+=(-o APT::Sandbox::User=root)
 apt-get -qq "${apt_opts[@]}" update
 
-# The compiler is part of every library's cache key.
+# The compiler and the toolchain file are part of every library's cache key.
 compiler=$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix)
+compiler+=" $(sha256sum "$toolchain" | cut -c1-16)"
 # The build folder's name stays out of the objects (SDL's asserts name their
 # files), so another BUILD_DIR gives the same bytes. The warnings silenced
-# are the old CMake versions the sources ask for, ours to change not.
+# are about the old CMake versions the sources ask for, not ours to change.
 common=(-G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE="$toolchain"
         -DWINGMERE_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
