@@ -198,9 +198,10 @@ WindowNews SdlWindow::Translate(const SDL_Event& ev,
         WindowToCanvas(box, {ev.button.x, ev.button.y}, CanvasW, CanvasH);
     out.push_back(ev::Moved(p.x, p.y));
   }
-  // Only a press asks the display its size.
-  const FingerAim finger =
-      ev.type == SDL_MOUSEBUTTONDOWN ? Finger() : FingerAim{};
+  // Only a finger's press asks the display its size.
+  const bool finger_press =
+      ev.type == SDL_MOUSEBUTTONDOWN && ev.button.which == SDL_TOUCH_MOUSEID;
+  const FingerAim finger = finger_press ? Finger() : FingerAim{};
   TranslateEvent(ev, box, finger, out);
   if (ev.type != SDL_WINDOWEVENT) return news;
   news.exposed = ev.window.event == SDL_WINDOWEVENT_EXPOSED;
