@@ -1,6 +1,7 @@
 // The page's game carries no translation: the table of languages and of the
 // German texts is compiled in, and a language's texts come with the page's
-// file of that language when it is chosen (the web build's catalogue.cpp).
+// file of that language when it is chosen (catalogue_web.cpp, written by
+// tools/catalogues.py).
 #pragma once
 
 #include <span>
