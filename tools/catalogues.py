@@ -451,52 +451,59 @@ def in_code(entry):
     return any(r.startswith('src/game/') for r in entry['refs'])
 
 
-def catalogue_cpp(keys, langs):
-    """The C++ source of the game's table: `keys` in strcmp order, and for
-    each language (code, own name, its dict) its texts aligned to them."""
+def table_cpp(keys, rows, includes=(), texts=(), after=()):
+    """The C++ source of a table of the game's texts: `includes` (lines
+    before the game's header), the German `keys`, the languages' `rows`
+    (table_row's), the lines `texts` the rows point into, and `after`,
+    outside the table's namespace."""
     out = ['// Written by tools/catalogues.py from po/*.po; do not edit.',
-           '#include "game/language.h"', '', 'namespace {', '',
+           *includes, '#include "game/language.h"', '', 'namespace {', '',
            'const char* const Keys[] = {']
-    out += [f'    {c_string(k)},' for k in keys] + ['};']
-    rows = []
-    for i, (code, name, texts) in enumerate(langs):
-        if texts is None:
-            rows.append(f'    {{"{code}", {c_string(name)}, nullptr}},')
-            continue
-        out += ['', f'const char* const Texts{i}[] = {{']
-        out += [f'    {c_string(texts[(None, k)]) if (None, k) in texts else "nullptr"},'
-                for k in keys] + ['};']
-        rows.append(f'    {{"{code}", {c_string(name)}, Texts{i}}},')
+    out += [f'    {c_string(k)},' for k in keys] + ['};', *texts]
     out += ['', 'const Catalogue List[] = {'] + rows + ['};', '',
             '}  // namespace', '',
             'const std::span<const char* const> CatalogueKeys = Keys;',
-            'const std::span<const Catalogue> Catalogues = List;', '']
+            'const std::span<const Catalogue> Catalogues = List;', '', *after]
     return '\n'.join(out)
+
+
+def table_row(code, name, texts):
+    """A language's row of the table: its code, own name and texts."""
+    return f'    {{"{code}", {c_string(name)}, {texts}}},'
+
+
+def catalogue_cpp(keys, langs):
+    """The C++ source of the game's table: `keys` in strcmp order, and for
+    each language (code, own name, its dict) its texts aligned to them."""
+    texts, rows = [], []
+    for i, (code, name, known) in enumerate(langs):
+        if known is None:
+            rows.append(table_row(code, name, 'nullptr'))
+            continue
+        texts += ['', f'const char* const Texts{i}[] = {{']
+        texts += [f'    {c_string(known[(None, k)]) if (None, k) in known else "nullptr"},'
+                  for k in keys] + ['};']
+        rows.append(table_row(code, name, f'Texts{i}'))
+    return table_cpp(keys, rows, texts=texts)
 
 
 def catalogue_web_cpp(keys, langs):
     """The C++ source of the page's game table: the same keys and
     languages as catalogue_cpp's, each language's texts empty slots that
     the web platform fills when the page brings them (CatalogueSlots)."""
-    out = ['// Written by tools/catalogues.py from po/*.po; do not edit.',
-           '#include <iterator>', '', '#include "game/language.h"',
-           '#include "platform/web/web_catalogue.h"', '', 'namespace {', '',
-           'const char* const Keys[] = {']
-    out += [f'    {c_string(k)},' for k in keys] + ['};']
-    out += ['', f'const char* Slots[{max(len(langs) - 1, 1)}][std::size(Keys)] = {{}};',
-            '', 'const Catalogue List[] = {']
-    slots = ['nullptr' if texts is None else f'Slots[{i - 1}]'
-             for i, (_, _, texts) in enumerate(langs)]
-    out += [f'    {{"{code}", {c_string(name)}, {slot}}},'
-            for (code, name, _), slot in zip(langs, slots)]
-    out += ['};', '', '}  // namespace', '',
-            'const std::span<const char* const> CatalogueKeys = Keys;',
-            'const std::span<const Catalogue> Catalogues = List;', '',
-            'std::span<const char*> CatalogueSlots(std::string_view code) {',
-            '  for (std::size_t i = 1; i < std::size(List); ++i)',
-            '    if (code == List[i].code) return Slots[i - 1];',
-            '  return {};', '}', '']
-    return '\n'.join(out)
+    slots = [f'const char* Slots[{max(len(langs) - 1, 1)}][std::size(Keys)] = {{}};']
+    rows = [table_row(code, name,
+                      'nullptr' if known is None else f'Slots[{i - 1}]')
+            for i, (code, name, known) in enumerate(langs)]
+    return table_cpp(
+        keys, rows,
+        includes=['#include <iterator>', '',
+                  '#include "platform/web/web_catalogue.h"'],
+        texts=[''] + slots,
+        after=['std::span<const char*> CatalogueSlots(std::string_view code) {',
+               '  for (std::size_t i = 1; i < std::size(List); ++i)',
+               '    if (code == List[i].code) return Slots[i - 1];',
+               '  return {};', '}', ''])
 
 
 def compile_all(top, outdir):
